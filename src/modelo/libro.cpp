@@ -1,0 +1,29 @@
+#include "modelo/libro.hpp"
+
+#include <fmt/format.h>
+
+namespace tarvelo {
+
+Libro libro_nuevo() {
+  Libro l;
+  l.version = 2;
+  l.ultimo_id = 2;
+  l.nombre_ella = "Ella";
+  l.nombre_yo = "Yo";
+  l.cuentas = {
+      Cuenta{1, "Efectivo", TipoCuenta::Efectivo, Persona::Ella},
+      Cuenta{2, "Efectivo", TipoCuenta::Efectivo, Persona::Yo},
+  };
+  return l;
+}
+
+std::string fmt_registro(const Registro& r) {
+  static constexpr const char* nombres[] = {"Gasto", "Ingreso", "Ajuste", "Pago", "Deuda", "Pase", "Cuenta"};
+  return fmt::format("{}({})", nombres[static_cast<int>(r.tipo)], r.id);
+}
+
+const std::string& nombre_de_persona(const Libro& libro, Persona p) {
+  return p == Persona::Ella ? libro.nombre_ella : libro.nombre_yo;
+}
+
+}  // namespace tarvelo
