@@ -1,0 +1,42 @@
+#pragma once
+// Accounts: the rules that add, change and delete them, and what every screen asks about them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "modelo/libro.hpp"
+#include "modelo/resultado.hpp"
+#include "modelo/tipos.hpp"
+
+namespace tarvelo {
+
+// A card holds no money of its own; every rule that moves money refuses it with this.
+inline constexpr char mensaje_tarjeta[] = "Con una tarjeta de crédito no se puede hacer eso: elegí otra cuenta";
+inline constexpr char mensaje_cuenta_no_existe[] = "Esa cuenta ya no existe";
+
+// The account with that identifier, or null.
+const Cuenta* buscar_cuenta(const Libro& libro, Id cuenta);
+
+// The name is trimmed; no other account of the owner (but `excepto`) may share it, ignoring case.
+Resultado<Nada> validar_nombre_cuenta(const Libro& libro, std::string_view nombre, Persona dueno,
+                                      std::optional<Id> excepto);
+
+Resultado<Id> agregar_cuenta(Libro& libro, std::string_view nombre, TipoCuenta tipo, Persona dueno);
+Resultado<Nada> cambiar_cuenta(Libro& libro, Id cuenta, std::string_view nombre, TipoCuenta tipo, Persona dueno);
+// A missing account is no refusal: there is nothing left to delete.
+Resultado<Nada> borrar_cuenta(Libro& libro, Id cuenta);
+
+// Some record refers to the account.
+bool tiene_movimientos(const Libro& libro, Id cuenta);
+// Money ever came in: an income, an adjustment, a debt's borrowed money or a transfer in.
+bool recibio_plata(const Libro& libro, Id cuenta);
+// Defined for every identifier; a card's is minus what was charged to it.
+Monto saldo_cuenta(const Libro& libro, Id cuenta);
+bool tiene_plata_anotada(const Libro& libro, Persona persona);
+// The balances of the person's non-card accounts that ever received money.
+Monto plata_de(const Libro& libro, Persona persona);
+// The name, with the owner's added when another account shares it; "?" for no account.
+std::string nombre_para_mostrar(const Libro& libro, Id cuenta);
+
+}  // namespace tarvelo
