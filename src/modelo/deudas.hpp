@@ -1,0 +1,38 @@
+#pragma once
+// Debts: recording one by hand, paying towards it, deleting it, and the figures every screen shows.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "fechas/fechas.hpp"
+#include "modelo/libro.hpp"
+#include "modelo/resultado.hpp"
+
+namespace tarvelo {
+
+// The largest number of installments a debt may have.
+inline constexpr std::uint32_t cuotas_maximas = 99;
+
+// Rules: the book changes only when the result is not a refusal.
+Resultado<Nada> registrar_deuda(Libro& libro, FechaHora fecha, std::string_view acreedor,
+                                std::string_view motivo, Monto monto, std::optional<Fecha> vence,
+                                std::optional<Id> entro_a, std::uint32_t cuotas,
+                                std::uint32_t cuotas_previas);
+Resultado<Nada> registrar_pago(Libro& libro, Id deuda, FechaHora fecha, Monto monto, Id de);
+// A debt that no longer exists is a success.
+Resultado<Nada> borrar_deuda(Libro& libro, Id deuda);
+
+// Figures of one debt. They give a result for every stored debt, also for values
+// the rules never make (amounts of 0 or less, payments beyond the amount, 0 installments).
+Monto pagado(const Deuda& d);
+Monto valor_cuota(const Deuda& d);
+Monto pendiente(const Deuda& d);
+bool esta_saldada(const Deuda& d);
+std::uint32_t cuotas_cubiertas(const Deuda& d);
+std::uint32_t cuota_actual(const Deuda& d);
+Monto a_pagar_ahora(const Deuda& d);
+std::optional<Fecha> proximo_vencimiento(const Deuda& d);
+std::optional<Urgencia> urgencia_de_deuda(const Deuda& d, Fecha hoy);
+
+}  // namespace tarvelo

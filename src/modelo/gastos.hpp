@@ -1,0 +1,41 @@
+#pragma once
+// Recording a purchase, new or edited, together with the card or borrowed-money debt it creates.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "modelo/libro.hpp"
+#include "modelo/resultado.hpp"
+
+namespace tarvelo {
+
+// A purchase as the entry form hands it over.
+struct DatosGasto {
+  std::string detalle;
+  std::string lugar;
+  std::vector<Parte> partes;  // form order; may repeat an account and hold zeros
+  std::string quien_presto;   // the lender, empty when the form does not ask
+  Monto prestado = 0;         // the sum of the borrowed-money rows
+  FechaHora fecha;
+  std::optional<Fecha> vence;
+  std::uint32_t cuotas = 1;
+};
+
+// Records a new purchase (`editando` empty) or rewrites the one with that identifier,
+// creating, changing or removing its debt. Gives the purchase's identifier.
+Resultado<Id> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto datos);
+
+// The linked debt of a purchase: the first debt whose `gasto_id` is the purchase.
+std::optional<std::size_t> posicion_deuda_ligada(const Libro& libro, Id gasto);
+const Deuda* deuda_ligada(const Libro& libro, Id gasto);
+
+// The parts, in order, whose account exists and is a credit card.
+std::vector<Parte> partes_con_tarjeta(const std::vector<Parte>& partes, const Libro& libro);
+
+// What was paid on the linked debt at `posicion`; 0 when there is none.
+Monto pagado_de_deuda_ligada(const Libro& libro, std::optional<std::size_t> posicion);
+
+}  // namespace tarvelo
