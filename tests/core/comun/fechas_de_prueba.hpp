@@ -1,0 +1,22 @@
+#pragma once
+// Fixed dates for tests: no test reads the clock.
+
+#include <chrono>
+#include <cstdint>
+
+#include "modelo/tipos.hpp"
+
+namespace tarvelo {
+
+constexpr Fecha dia(int y, unsigned m, unsigned d) {
+  return Fecha{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
+}
+
+constexpr FechaHora momento(Fecha f, unsigned h = 0, unsigned min = 0) {
+  return FechaHora{f, static_cast<std::uint32_t>(h * 3600 + min * 60), 0};
+}
+
+// A Tuesday.
+inline constexpr Fecha HOY_PRUEBA = dia(2025, 12, 16);
+
+}  // namespace tarvelo
