@@ -18,6 +18,9 @@ inline constexpr char mensaje_cuenta_no_existe[] = "Esa cuenta ya no existe";
 // The account with that identifier, or null.
 const Cuenta* buscar_cuenta(const Libro& libro, Id cuenta);
 
+// The account exists and is no card: it can receive, send, count or pay money.
+Resultado<Nada> validar_cuenta_con_plata(const Libro& libro, Id cuenta);
+
 // The name is trimmed; no other account of the owner (but `excepto`) may share it, ignoring case.
 Resultado<Nada> validar_nombre_cuenta(const Libro& libro, std::string_view nombre, Persona dueno,
                                       std::optional<Id> excepto);
