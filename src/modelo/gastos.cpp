@@ -1,0 +1,152 @@
+#include "modelo/gastos.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "dinero/dinero.hpp"
+#include "dinero/texto.hpp"
+#include "modelo/cuentas.hpp"
+#include "modelo/deudas.hpp"
+
+namespace tarvelo {
+
+namespace {
+
+inline constexpr char mensaje_negativo[] = "Los montos no pueden ser negativos";
+
+// One entry per account, where the account first appeared, amounts added up;
+// none for a negative amount. Entries that add up to 0 are dropped.
+std::optional<std::vector<Parte>> juntar_partes(const std::vector<Parte>& partes) {
+  std::vector<Parte> juntas;
+  std::unordered_map<Id, std::size_t> lugar_de;
+  for (const Parte& p : partes) {
+    if (p.monto < 0) return std::nullopt;
+    auto [it, nueva] = lugar_de.try_emplace(p.cuenta, juntas.size());
+    if (nueva) {
+      juntas.push_back(p);
+    } else {
+      juntas[it->second].monto = sumar(juntas[it->second].monto, p.monto);
+    }
+  }
+  std::erase_if(juntas, [](const Parte& p) { return p.monto == 0; });
+  return juntas;
+}
+
+}  // namespace
+
+std::optional<std::size_t> posicion_deuda_ligada(const Libro& libro, Id gasto) {
+  for (std::size_t i = 0; i < libro.deudas.size(); ++i) {
+    if (libro.deudas[i].gasto_id == gasto) return i;
+  }
+  return std::nullopt;
+}
+
+const Deuda* deuda_ligada(const Libro& libro, Id gasto) {
+  const auto pos = posicion_deuda_ligada(libro, gasto);
+  return pos ? &libro.deudas[*pos] : nullptr;
+}
+
+std::vector<Parte> partes_con_tarjeta(const std::vector<Parte>& partes, const Libro& libro) {
+  std::vector<Parte> tarjetas;
+  for (const Parte& p : partes) {
+    const Cuenta* c = buscar_cuenta(libro, p.cuenta);
+    if (c && c->tipo == TipoCuenta::Tarjeta) tarjetas.push_back(p);
+  }
+  return tarjetas;
+}
+
+Monto pagado_de_deuda_ligada(const Libro& libro, std::optional<std::size_t> posicion) {
+  return posicion ? pagado(libro.deudas[*posicion]) : 0;
+}
+
+Resultado<Id> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto datos) {
+  std::string detalle = recortar(datos.detalle);
+  if (detalle.empty()) return Rechazo{"Escribí qué compraste"};
+
+  std::optional<std::vector<Parte>> juntas = juntar_partes(datos.partes);
+  if (!juntas) return Rechazo{mensaje_negativo};
+  if (datos.prestado < 0) return Rechazo{mensaje_negativo};
+
+  Monto total = datos.prestado;
+  for (const Parte& p : *juntas) total = sumar(total, p.monto);
+  if (total == 0) return Rechazo{"Poné cuánto se gastó"};
+
+  for (const Parte& p : *juntas) {
+    if (!buscar_cuenta(libro, p.cuenta)) return Rechazo{mensaje_cuenta_no_existe};
+  }
+
+  const std::vector<Parte> tarjetas = partes_con_tarjeta(*juntas, libro);
+  if (tarjetas.size() >= 2) return Rechazo{"Una compra puede ir a una sola tarjeta"};
+  std::string quien_presto = recortar(datos.quien_presto);
+  if (!tarjetas.empty() && datos.prestado != 0) {
+    return Rechazo{"Una compra no puede ser con tarjeta y con plata prestada a la vez"};
+  }
+  if (tarjetas.empty() && datos.prestado != 0 && quien_presto.empty()) {
+    return Rechazo{"Escribí quién te prestó la plata"};
+  }
+  const Monto monto_deuda = tarjetas.empty() ? datos.prestado : tarjetas.front().monto;
+
+  if (datos.cuotas < 1 || datos.cuotas > cuotas_maximas) {
+    return Rechazo{fmt::format("Las cuotas van de 1 a {}", cuotas_maximas)};
+  }
+
+  auto guardado = libro.gastos.end();
+  if (editando) {
+    guardado = std::find_if(libro.gastos.begin(), libro.gastos.end(),
+                            [&](const Gasto& g) { return g.id == *editando; });
+    if (guardado == libro.gastos.end()) return Rechazo{"Ese gasto ya no existe"};
+  }
+
+  const Cuenta* tarjeta = tarjetas.empty() ? nullptr : buscar_cuenta(libro, tarjetas.front().cuenta);
+  std::string acreedor = tarjeta ? tarjeta->nombre : std::move(quien_presto);
+
+  const std::optional<std::size_t> ligada = editando ? posicion_deuda_ligada(libro, *editando) : std::nullopt;
+  const Monto ya_pagado = pagado_de_deuda_ligada(libro, ligada);
+  if (ya_pagado > monto_deuda) {
+    return Rechazo{fmt::format("De esa deuda ya pagaste {}. No puede quedar en menos", formatear_monto(ya_pagado))};
+  }
+
+  // Every check has passed: from here on the book changes.
+  Gasto gasto;
+  gasto.id = editando ? *editando : nuevo_id(libro);
+  gasto.fecha = datos.fecha;
+  gasto.detalle = detalle;
+  gasto.lugar = recortar(datos.lugar);
+  gasto.salio = std::move(*juntas);
+  gasto.prestado = datos.prestado;
+
+  const std::optional<Id> tarjeta_id = tarjeta ? std::optional<Id>{tarjeta->id} : std::nullopt;
+  if (monto_deuda >= 1) {
+    Deuda* deuda = nullptr;
+    if (ligada) {
+      deuda = &libro.deudas[*ligada];
+    } else {
+      deuda = &libro.deudas.emplace_back();
+      deuda->id = nuevo_id(libro);
+      deuda->gasto_id = gasto.id;
+      deuda->cuotas_previas = 0;
+    }
+    deuda->fecha = gasto.fecha;
+    deuda->acreedor = std::move(acreedor);
+    deuda->motivo = std::move(detalle);
+    deuda->monto = monto_deuda;
+    deuda->vence = datos.vence;
+    deuda->tarjeta = tarjeta_id;
+    deuda->cuotas = datos.cuotas;
+  } else if (ligada) {
+    libro.deudas.erase(libro.deudas.begin() + static_cast<std::ptrdiff_t>(*ligada));
+  }
+
+  const Id id = gasto.id;
+  if (editando) {
+    *guardado = std::move(gasto);
+  } else {
+    libro.gastos.push_back(std::move(gasto));
+  }
+  return id;
+}
+
+}  // namespace tarvelo
