@@ -1,0 +1,187 @@
+#include "modelo/cuentas.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "dinero/texto.hpp"
+
+namespace tarvelo {
+
+namespace {
+
+bool es_tarjeta(const Cuenta& c) { return c.tipo == TipoCuenta::Tarjeta; }
+
+// Whether `c`, a book account, is the only one of its owner that is not a card.
+bool unica_sin_tarjeta(const Libro& libro, const Cuenta& c) {
+  return std::none_of(libro.cuentas.begin(), libro.cuentas.end(), [&](const Cuenta& otra) {
+    return &otra != &c && otra.dueno == c.dueno && !es_tarjeta(otra);
+  });
+}
+
+// Every change of an account's money, in one pass over the book: `f(cuenta, cambio, entra)`,
+// where `entra` marks money coming in (an income, an adjustment of either sign, a debt's
+// borrowed money, a transfer in).
+template <class F>
+void por_cada_movimiento(const Libro& libro, F&& f) {
+  for (const Ingreso& i : libro.ingresos) f(i.cuenta, i.monto, true);
+  for (const Gasto& g : libro.gastos)
+    for (const Parte& p : g.salio) f(p.cuenta, negar(p.monto), false);
+  for (const Deuda& d : libro.deudas) {
+    if (d.entro_a) f(*d.entro_a, d.monto, true);
+    for (const Pago& p : d.pagos) f(p.de, negar(p.monto), false);
+  }
+  for (const Ajuste& a : libro.ajustes) f(a.cuenta, a.monto, true);
+  for (const Pase& p : libro.pases) {
+    f(p.a, p.monto, true);
+    f(p.de, negar(p.monto), false);
+  }
+}
+
+struct EstadoCuenta {
+  Monto saldo = 0;
+  bool recibio = false;
+};
+
+// Balance and whether money came in, for each non-card account of the person.
+std::unordered_map<Id, EstadoCuenta> estado_de_persona(const Libro& libro, Persona persona) {
+  std::unordered_map<Id, EstadoCuenta> estado;
+  for (const Cuenta& c : libro.cuentas)
+    if (c.dueno == persona && !es_tarjeta(c)) estado[c.id];
+  por_cada_movimiento(libro, [&](Id cuenta, Monto cambio, bool entra) {
+    auto it = estado.find(cuenta);
+    if (it == estado.end()) return;
+    it->second.saldo = sumar(it->second.saldo, cambio);
+    it->second.recibio = it->second.recibio || entra;
+  });
+  return estado;
+}
+
+char minuscula_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool iguales_sin_mayusculas_ascii(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return minuscula_ascii(x) == minuscula_ascii(y); });
+}
+
+}  // namespace
+
+const Cuenta* buscar_cuenta(const Libro& libro, Id cuenta) {
+  auto it = std::find_if(libro.cuentas.begin(), libro.cuentas.end(), [&](const Cuenta& c) { return c.id == cuenta; });
+  return it == libro.cuentas.end() ? nullptr : &*it;
+}
+
+Resultado<Nada> validar_cuenta_con_plata(const Libro& libro, Id cuenta) {
+  const Cuenta* c = buscar_cuenta(libro, cuenta);
+  if (!c) return Rechazo{mensaje_cuenta_no_existe};
+  if (es_tarjeta(*c)) return Rechazo{mensaje_tarjeta};
+  return Nada{};
+}
+
+Resultado<Nada> validar_nombre_cuenta(const Libro& libro, std::string_view nombre, Persona dueno,
+                                      std::optional<Id> excepto) {
+  const std::string limpio = recortar(nombre);
+  if (limpio.empty()) return Rechazo{"Ponele un nombre a la cuenta"};
+  const std::string buscado = minusculas(limpio);
+  for (const Cuenta& c : libro.cuentas) {
+    if (c.id == excepto || c.dueno != dueno) continue;
+    if (minusculas(c.nombre) == buscado)
+      return Rechazo{fmt::format("{} ya tiene una cuenta que se llama «{}»", nombre_de_persona(libro, dueno), limpio)};
+  }
+  return Nada{};
+}
+
+Resultado<Id> agregar_cuenta(Libro& libro, std::string_view nombre, TipoCuenta tipo, Persona dueno) {
+  if (auto valido = validar_nombre_cuenta(libro, nombre, dueno, std::nullopt); !valido) return Rechazo{valido.error()};
+  const Id id = nuevo_id(libro);
+  libro.cuentas.push_back(Cuenta{id, recortar(nombre), tipo, dueno});
+  return id;
+}
+
+Resultado<Nada> cambiar_cuenta(Libro& libro, Id cuenta, std::string_view nombre, TipoCuenta tipo, Persona dueno) {
+  const Cuenta* actual = buscar_cuenta(libro, cuenta);
+  if (!actual) return Rechazo{mensaje_cuenta_no_existe};
+  if (auto valido = validar_nombre_cuenta(libro, nombre, dueno, cuenta); !valido) return valido;
+  const bool sera_tarjeta = tipo == TipoCuenta::Tarjeta;
+  if (es_tarjeta(*actual) != sera_tarjeta && tiene_movimientos(libro, cuenta))
+    return Rechazo{"Esa cuenta ya tiene movimientos: no puede pasar a ser tarjeta ni dejar de serlo"};
+  if (!es_tarjeta(*actual) && (sera_tarjeta || dueno != actual->dueno) && unica_sin_tarjeta(libro, *actual))
+    return Rechazo{fmt::format("{} tiene que quedarse con al menos una cuenta que no sea tarjeta",
+                               nombre_de_persona(libro, actual->dueno))};
+
+  const std::string limpio = recortar(nombre);
+  Cuenta& c = libro.cuentas[static_cast<std::size_t>(actual - libro.cuentas.data())];
+  c.nombre = limpio;
+  c.tipo = tipo;
+  c.dueno = dueno;
+  // A card's debts are owed to the card by name, paid-off ones included.
+  for (Deuda& d : libro.deudas)
+    if (d.tarjeta == cuenta) d.acreedor = limpio;
+  return Nada{};
+}
+
+Resultado<Nada> borrar_cuenta(Libro& libro, Id cuenta) {
+  const Cuenta* c = buscar_cuenta(libro, cuenta);
+  if (!c) return Nada{};
+  if (tiene_movimientos(libro, cuenta))
+    return Rechazo{fmt::format("«{}» tiene movimientos anotados: no se puede borrar", c->nombre)};
+  if (!es_tarjeta(*c) && unica_sin_tarjeta(libro, *c))
+    return Rechazo{fmt::format("{} tiene que quedarse con al menos una cuenta", nombre_de_persona(libro, c->dueno))};
+  libro.cuentas.erase(libro.cuentas.begin() + (c - libro.cuentas.data()));
+  return Nada{};
+}
+
+bool tiene_movimientos(const Libro& libro, Id cuenta) {
+  auto any = [](const auto& lista, auto&& pred) { return std::any_of(lista.begin(), lista.end(), pred); };
+  return any(libro.gastos,
+             [&](const Gasto& g) { return any(g.salio, [&](const Parte& p) { return p.cuenta == cuenta; }); }) ||
+         any(libro.ingresos, [&](const Ingreso& i) { return i.cuenta == cuenta; }) ||
+         any(libro.ajustes, [&](const Ajuste& a) { return a.cuenta == cuenta; }) ||
+         any(libro.pases, [&](const Pase& p) { return p.de == cuenta || p.a == cuenta; }) ||
+         any(libro.deudas, [&](const Deuda& d) {
+           return d.entro_a == cuenta || d.tarjeta == cuenta ||
+                  any(d.pagos, [&](const Pago& p) { return p.de == cuenta; });
+         });
+}
+
+bool recibio_plata(const Libro& libro, Id cuenta) {
+  bool recibio = false;
+  por_cada_movimiento(libro, [&](Id c, Monto, bool entra) { recibio = recibio || (entra && c == cuenta); });
+  return recibio;
+}
+
+Monto saldo_cuenta(const Libro& libro, Id cuenta) {
+  Monto saldo = 0;
+  por_cada_movimiento(libro, [&](Id c, Monto cambio, bool) {
+    if (c == cuenta) saldo = sumar(saldo, cambio);
+  });
+  return saldo;
+}
+
+bool tiene_plata_anotada(const Libro& libro, Persona persona) {
+  const auto estado = estado_de_persona(libro, persona);
+  return std::any_of(estado.begin(), estado.end(), [](const auto& e) { return e.second.recibio; });
+}
+
+Monto plata_de(const Libro& libro, Persona persona) {
+  const auto estado = estado_de_persona(libro, persona);
+  Monto total = 0;
+  for (const Cuenta& c : libro.cuentas) {
+    if (c.dueno != persona || es_tarjeta(c)) continue;
+    const EstadoCuenta& e = estado.at(c.id);
+    if (e.recibio) total = sumar(total, e.saldo);
+  }
+  return total;
+}
+
+std::string nombre_para_mostrar(const Libro& libro, Id cuenta) {
+  const Cuenta* c = buscar_cuenta(libro, cuenta);
+  if (!c) return "?";
+  const bool repetido = std::any_of(libro.cuentas.begin(), libro.cuentas.end(), [&](const Cuenta& otra) {
+    return otra.id != c->id && iguales_sin_mayusculas_ascii(otra.nombre, c->nombre);
+  });
+  return repetido ? fmt::format("{} ({})", c->nombre, nombre_de_persona(libro, c->dueno)) : c->nombre;
+}
+
+}  // namespace tarvelo

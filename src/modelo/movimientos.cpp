@@ -1,0 +1,62 @@
+#include "modelo/movimientos.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "dinero/dinero.hpp"
+#include "dinero/texto.hpp"
+#include "modelo/cuentas.hpp"
+
+namespace tarvelo {
+
+namespace {
+
+// Money of its own came in: unlike `recibio_plata`, transfers in do not count, so an account
+// fed only by transfers still gets its initial balance from a count.
+bool tuvo_plata_propia(const Libro& libro, Id cuenta) {
+  return std::any_of(libro.ingresos.begin(), libro.ingresos.end(), [&](const Ingreso& i) { return i.cuenta == cuenta; }) ||
+         std::any_of(libro.ajustes.begin(), libro.ajustes.end(), [&](const Ajuste& a) { return a.cuenta == cuenta; }) ||
+         std::any_of(libro.deudas.begin(), libro.deudas.end(), [&](const Deuda& d) { return d.entro_a == cuenta; });
+}
+
+}  // namespace
+
+Resultado<Nada> registrar_ingreso(Libro& libro, FechaHora fecha, Id cuenta, TipoIngreso tipo, Monto monto,
+                                  std::string_view nota) {
+  if (auto valida = validar_cuenta_con_plata(libro, cuenta); !valida) return valida;
+  if (monto < 1) return Rechazo{"Poné cuánta plata entró"};
+  libro.ingresos.push_back(Ingreso{nuevo_id(libro), fecha, cuenta, tipo, monto, recortar(nota)});
+  return Nada{};
+}
+
+Resultado<Nada> registrar_pase(Libro& libro, FechaHora fecha, Id de, Id a, Monto monto) {
+  if (auto valida = validar_cuenta_con_plata(libro, de); !valida) return valida;
+  if (auto valida = validar_cuenta_con_plata(libro, a); !valida) return valida;
+  if (de == a) return Rechazo{"Elegí dos cuentas distintas"};
+  if (monto < 1) return Rechazo{"Poné cuánta plata pasaste"};
+  libro.pases.push_back(Pase{nuevo_id(libro), fecha, de, a, monto});
+  return Nada{};
+}
+
+Resultado<std::string> contar_plata(Libro& libro, FechaHora fecha, Id cuenta, Monto contado) {
+  if (auto valida = validar_cuenta_con_plata(libro, cuenta); !valida) return Rechazo{valida.error()};
+  const Monto saldo = saldo_cuenta(libro, cuenta);
+  if (contado == saldo) return std::string{"Cuadra justo, no falta nada"};
+
+  const Monto diferencia = restar(contado, saldo);
+  if (diferencia < 0) {
+    libro.ajustes.push_back(Ajuste{nuevo_id(libro), fecha, cuenta, diferencia});
+    return fmt::format("Faltan {}: quedó como plata perdida", formatear_monto(negar(diferencia)));
+  }
+  if (tuvo_plata_propia(libro, cuenta)) {
+    libro.ajustes.push_back(Ajuste{nuevo_id(libro), fecha, cuenta, diferencia});
+    return fmt::format("Sobran {}: saldo corregido", formatear_monto(diferencia));
+  }
+  if (auto inicial = registrar_ingreso(libro, fecha, cuenta, TipoIngreso::SaldoInicial, diferencia, "");
+      !inicial)
+    return Rechazo{inicial.error()};
+  return fmt::format("Saldo inicial anotado: ahora hay {}", formatear_monto(contado));
+}
+
+}  // namespace tarvelo
