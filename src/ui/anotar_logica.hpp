@@ -1,0 +1,64 @@
+#pragma once
+// What the "Anotar" screen computes without touching a widget: purchase lists, the pills
+// of a purchase row, the installments reader and the text of a saved purchase.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "modelo/gastos.hpp"
+#include "modelo/libro.hpp"
+#include "modelo/resultado.hpp"
+
+namespace tarvelo {
+
+inline constexpr std::uint32_t color_ella = 0xF472B6;
+inline constexpr std::uint32_t color_yo = 0x4CB8FF;
+inline constexpr std::uint32_t color_prestada = 0xF5B942;
+inline constexpr std::uint32_t color_sin_cuenta = 0x8A8A8A;
+
+inline constexpr char mensaje_cuotas_no_entendidas[] = "Escribí cuántas cuotas son, en números";
+
+// Newest first; purchases at the same moment keep their book order.
+void ordenar_gastos(std::vector<const Gasto*>& gastos);
+
+// The purchases dated on `dia`, in book order.
+std::vector<const Gasto*> gastos_del_dia(const std::vector<Gasto>& gastos, Fecha dia);
+
+// " · 3 cuotas" when the purchase's debt has two or more installments, else empty.
+std::string sufijo_de_cuotas(const Deuda* ligada);
+
+struct PildoraDeParte {
+  std::uint32_t color = 0;
+  std::string texto;
+  friend bool operator==(const PildoraDeParte&, const PildoraDeParte&) = default;
+};
+
+// One pill per stored part; the suffix goes only on a card's pill.
+std::vector<PildoraDeParte> partes_de_la_fila(const std::vector<Parte>& partes, const Libro& libro,
+                                              std::string_view sufijo);
+
+// The pill of the borrowed share: "Prestada (Juan) $500 · 3 cuotas".
+std::string texto_de_prestada(const Deuda* ligada, Monto prestado, std::string_view sufijo);
+
+// A purchase's total: its parts plus what was borrowed.
+Monto total_de_gasto(const Gasto& g);
+
+// The installments as typed (already trimmed): empty is 1; digits with at most one leading "+".
+Resultado<std::uint32_t> leer_cuotas(std::string_view escrito);
+
+// The account that "otra parte" starts a row on: the first one that is not a card and
+// that no row names yet; none means borrowed money.
+std::optional<Id> cuenta_para_otra_parte(const Libro& libro, std::span<const Id> cuentas_en_uso);
+
+// The first account that is not a card, or 0 when there is none.
+Id cuenta_por_defecto(const Libro& libro);
+
+// The information shown after a purchase was recorded in `libro`: its total, the
+// installments of its debt and a warning for each part left on an account in red.
+std::string texto_gasto_anotado(const Libro& libro, Id gasto, bool editando, const DatosGasto& datos);
+
+}  // namespace tarvelo
