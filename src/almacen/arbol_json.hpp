@@ -1,0 +1,112 @@
+#pragma once
+// A JSON text parsed whole into a compact tree: object members in document order, each
+// string decoded once, numbers kept as written. Several times faster and smaller than a
+// general-purpose DOM, which matters for a ten-year book of some 15 MB.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "almacen/error.hpp"
+
+namespace tarvelo {
+
+enum class TipoJson : std::uint8_t { Nulo, Falso, Verdadero, Entero, Numero, Texto, Arreglo, Objeto };
+
+namespace detalle_json {
+struct Nodo;
+struct Datos;
+}  // namespace detalle_json
+
+// One value of a tree; a light handle, valid as long as its `ArbolJson` lives
+// (moving the tree keeps it valid).
+class ValorJson {
+ public:
+  TipoJson tipo() const;
+  bool es_objeto() const { return tipo() == TipoJson::Objeto; }
+  bool es_arreglo() const { return tipo() == TipoJson::Arreglo; }
+  bool es_nulo() const { return tipo() == TipoJson::Nulo; }
+
+  // An integer (no fraction, no exponent) that fits the type; none otherwise.
+  std::optional<std::uint64_t> entero_sin_signo() const;
+  std::optional<std::int64_t> entero_con_signo() const;
+  // A number exactly as the document wrote it.
+  std::string_view numero_escrito() const;
+  // A string's bytes, escapes decoded (UTF-8).
+  std::string_view texto() const;
+  // Elements of an array, members of an object.
+  std::size_t cantidad() const;
+
+  // The value of the member with this key (the last one when the key repeats).
+  std::optional<ValorJson> miembro(std::string_view clave) const;
+
+  struct Miembro {
+    std::string_view clave;
+    ValorJson valor;
+  };
+  // Walks an array's elements or an object's members in document order:
+  // `for (auto v : a.elementos())`, `for (auto [clave, v] : o.miembros())`.
+  class Elementos;
+  class Miembros;
+  Elementos elementos() const;
+  Miembros miembros() const;
+
+ private:
+  friend class ArbolJson;
+  ValorJson(const detalle_json::Datos* d, std::uint32_t i) : datos_(d), indice_(i) {}
+  const detalle_json::Nodo& nodo() const;
+  ValorJson siguiente() const;  // the value after this one and all it holds
+
+  const detalle_json::Datos* datos_;
+  std::uint32_t indice_;
+};
+
+class ValorJson::Elementos {
+ public:
+  class iterator {
+   public:
+    ValorJson operator*() const { return v_; }
+    iterator& operator++() { v_ = v_.siguiente(); return *this; }
+    bool operator==(const iterator& o) const { return v_.indice_ == o.v_.indice_; }
+    ValorJson v_;
+  };
+  iterator begin() const { return {primero_}; }
+  iterator end() const { return {fin_}; }
+  ValorJson primero_, fin_;
+};
+
+class ValorJson::Miembros {
+ public:
+  class iterator {
+   public:
+    Miembro operator*() const;
+    iterator& operator++() { clave_ = ValorJson{clave_.datos_, clave_.indice_ + 1}.siguiente(); return *this; }
+    bool operator==(const iterator& o) const { return clave_.indice_ == o.clave_.indice_; }
+    ValorJson clave_;
+  };
+  iterator begin() const { return {primero_}; }
+  iterator end() const { return {fin_}; }
+  ValorJson primero_, fin_;
+};
+
+class ArbolJson {
+ public:
+  // Parses one JSON text (UTF-8, nothing but white space after the value; a leading
+  // byte-order mark is a syntax error). The error's text names the line and column.
+  static ResultadoDatos<ArbolJson> analizar(std::string texto);
+
+  ValorJson raiz() const;
+
+  ArbolJson(ArbolJson&&) noexcept;
+  ArbolJson& operator=(ArbolJson&&) noexcept;
+  ~ArbolJson();
+
+ private:
+  explicit ArbolJson(std::unique_ptr<detalle_json::Datos> d);
+  std::unique_ptr<detalle_json::Datos> datos_;
+};
+
+}  // namespace tarvelo
