@@ -1,0 +1,15 @@
+#pragma once
+// Text as the user types it: trimmed and compared without regard to case.
+
+#include <string>
+#include <string_view>
+
+namespace tarvelo {
+
+// Drops Unicode White_Space from both ends; bytes that are not valid UTF-8 are never trimmed.
+std::string recortar(std::string_view texto);
+
+// Full Unicode lower-casing; invalid UTF-8 sequences become U+FFFD.
+std::string minusculas(std::string_view texto);
+
+}  // namespace tarvelo
