@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "dinero/dinero.hpp"
+#include "fechas/fechas.hpp"
 #include "modelo/cuentas.hpp"
 #include "modelo/deudas.hpp"
 
@@ -50,6 +51,11 @@ std::string texto_de_prestada(const Deuda* ligada, Monto prestado, std::string_v
                      formatear_monto(prestado), sufijo);
 }
 
+const Gasto* buscar_gasto(const Libro& libro, Id gasto) {
+  const auto g = std::find_if(libro.gastos.begin(), libro.gastos.end(), [gasto](const Gasto& x) { return x.id == gasto; });
+  return g == libro.gastos.end() ? nullptr : &*g;
+}
+
 Monto total_de_gasto(const Gasto& g) {
   Monto total = g.prestado;
   for (const Parte& p : g.salio) total = sumar(total, p.monto);
@@ -84,6 +90,48 @@ Id cuenta_por_defecto(const Libro& libro) {
     if (c.tipo != TipoCuenta::Tarjeta) return c.id;
   }
   return 0;
+}
+
+Resultado<DatosGasto> leer_gasto_escrito(const GastoEscrito& escrito, const Libro& libro,
+                                         std::optional<Id> editando, FechaHora ahora) {
+  const Gasto* editado = editando ? buscar_gasto(libro, *editando) : nullptr;
+  DatosGasto datos;
+  datos.fecha = editado != nullptr ? editado->fecha : ahora;
+
+  const auto fecha = leer_fecha(escrito.fecha, ahora.fecha);
+  if (!fecha) return Rechazo{fecha.error()};
+  const auto hora = leer_hora(escrito.hora);
+  if (!hora) return Rechazo{hora.error()};
+  if (*fecha) datos.fecha.fecha = **fecha;
+  if (*hora) datos.fecha = FechaHora{datos.fecha.fecha, **hora, 0};
+
+  for (const RenglonEscrito& r : escrito.renglones) {
+    const auto monto = leer_monto(r.monto);
+    if (!monto) return Rechazo{monto.error()};
+    if (r.cuenta) {
+      datos.partes.push_back({*r.cuenta, *monto});
+    } else {
+      datos.prestado = sumar(datos.prestado, *monto);
+    }
+  }
+
+  const bool con_tarjeta = std::any_of(datos.partes.begin(), datos.partes.end(), [&](const Parte& p) {
+    const Cuenta* c = buscar_cuenta(libro, p.cuenta);
+    return c != nullptr && c->tipo == TipoCuenta::Tarjeta;
+  });
+  if (con_tarjeta || datos.prestado > 0) {
+    const auto cuotas = leer_cuotas(escrito.cuotas);
+    if (!cuotas) return Rechazo{cuotas.error()};
+    const auto vence = leer_vencimiento(escrito.vence, ahora.fecha);
+    if (!vence) return Rechazo{vence.error()};
+    datos.cuotas = *cuotas;
+    datos.vence = *vence;
+  }
+
+  datos.detalle = escrito.detalle;
+  datos.lugar = escrito.lugar;
+  if (!con_tarjeta) datos.quien_presto = escrito.quien_presto;
+  return datos;
 }
 
 std::string texto_gasto_anotado(const Libro& libro, Id gasto, bool editando, const DatosGasto& datos) {

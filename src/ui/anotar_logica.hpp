@@ -44,6 +44,9 @@ std::vector<PildoraDeParte> partes_de_la_fila(const std::vector<Parte>& partes, 
 // The pill of the borrowed share: "Prestada (Juan) $500 · 3 cuotas".
 std::string texto_de_prestada(const Deuda* ligada, Monto prestado, std::string_view sufijo);
 
+// The purchase with that identifier, or null.
+const Gasto* buscar_gasto(const Libro& libro, Id gasto);
+
 // A purchase's total: its parts plus what was borrowed.
 Monto total_de_gasto(const Gasto& g);
 
@@ -56,6 +59,21 @@ std::optional<Id> cuenta_para_otra_parte(const Libro& libro, std::span<const Id>
 
 // The first account that is not a card, or 0 when there is none.
 Id cuenta_por_defecto(const Libro& libro);
+
+// The entry form as typed, every text already trimmed.
+struct RenglonEscrito {
+  std::optional<Id> cuenta;  // none: borrowed money
+  std::string monto;
+};
+struct GastoEscrito {
+  std::vector<RenglonEscrito> renglones;
+  std::string detalle, lugar, cuotas, quien_presto, vence, fecha, hora;
+};
+
+// Parses the form into what `guardar_gasto` takes, refusing with the first input that does
+// not parse. Empty date and time take those of the purchase being edited, else `ahora`.
+Resultado<DatosGasto> leer_gasto_escrito(const GastoEscrito& escrito, const Libro& libro,
+                                         std::optional<Id> editando, FechaHora ahora);
 
 // The information shown after a purchase was recorded in `libro`: its total, the
 // installments of its debt and a warning for each part left on an account in red.

@@ -133,6 +133,104 @@ class AnotarLogica : public QObject {
     QCOMPARE(cuenta_por_defecto(l), Id{1});
   }
 
+  void leer_el_form_por_defecto() {
+    const Libro l = libro_con_tarjeta();
+    GastoEscrito e;
+    e.detalle = "Super";
+    e.renglones = {{1, "1.500"}};
+    e.cuotas = "nada";  // not read: nothing is owed
+    e.quien_presto = "Juan";
+    const FechaHora ahora{HOY_PRUEBA, 10 * 3600 + 5 * 60 + 7, 0};
+    const auto d = leer_gasto_escrito(e, l, std::nullopt, ahora);
+    QVERIFY(d.ok());
+    QCOMPARE(d->fecha, ahora);
+    QCOMPARE(d->partes, (std::vector<Parte>{{1, 150000}}));
+    QCOMPARE(d->prestado, Monto{0});
+    QCOMPARE(d->cuotas, 1u);
+    QVERIFY(!d->vence);
+    QCOMPARE(d->detalle, std::string("Super"));
+    QCOMPARE(d->quien_presto, std::string("Juan"));
+  }
+
+  void leer_el_form_con_deuda() {
+    const Libro l = libro_con_tarjeta();
+    const FechaHora ahora = momento(HOY_PRUEBA, 10);
+    GastoEscrito e;
+    e.renglones = {{1, "100"}, {std::nullopt, "0"}, {std::nullopt, "2"}, {1, ""}};
+    e.cuotas = "+3";
+    e.vence = "10/1";
+    e.quien_presto = "Juan";
+    auto d = leer_gasto_escrito(e, l, std::nullopt, ahora);
+    QVERIFY(d.ok());
+    QCOMPARE(d->partes, (std::vector<Parte>{{1, 10000}, {1, 0}}));
+    QCOMPARE(d->prestado, Monto{200});
+    QCOMPARE(d->cuotas, 3u);
+    QCOMPARE(d->vence, std::optional<Fecha>(dia(2026, 1, 10)));
+    QCOMPARE(d->quien_presto, std::string("Juan"));
+
+    // A card row reads the installments even at 0, and drops the lender.
+    e.renglones = {{4, ""}, {2, "5"}};
+    d = leer_gasto_escrito(e, l, std::nullopt, ahora);
+    QVERIFY(d.ok());
+    QCOMPARE(d->cuotas, 3u);
+    QCOMPARE(d->quien_presto, std::string());
+
+    // Borrowed rows of 0 owe nothing: the broken installments text is never read.
+    e.renglones = {{1, "5"}, {std::nullopt, "0"}};
+    e.cuotas = "-3";
+    QVERIFY(leer_gasto_escrito(e, l, std::nullopt, ahora).ok());
+  }
+
+  void leer_el_form_editando() {
+    Libro l = libro_con_tarjeta();
+    Gasto g = gasto(7, FechaHora{dia(2025, 3, 5), 8 * 3600 + 15 * 60 + 42, 9});
+    l.gastos.push_back(g);
+    GastoEscrito e;
+    e.renglones = {{1, "1"}};
+    const FechaHora ahora = momento(HOY_PRUEBA, 10);
+    QCOMPARE(leer_gasto_escrito(e, l, Id{7}, ahora)->fecha, g.fecha);
+    e.fecha = "6/3";
+    QCOMPARE(leer_gasto_escrito(e, l, Id{7}, ahora)->fecha, (FechaHora{dia(2025, 3, 6), g.fecha.segundo, 9}));
+    e.hora = "08:15";
+    QCOMPARE(leer_gasto_escrito(e, l, Id{7}, ahora)->fecha, momento(dia(2025, 3, 6), 8, 15));
+    // A purchase that is gone takes the current moment.
+    e.fecha = e.hora = "";
+    QCOMPARE(leer_gasto_escrito(e, l, Id{99}, ahora)->fecha, ahora);
+  }
+
+  void leer_el_form_primer_error() {
+    const Libro l = libro_con_tarjeta();
+    struct Caso {
+      const char* nombre;
+      GastoEscrito escrito;
+      std::string error;
+    };
+    auto form = [](std::vector<RenglonEscrito> r, std::string fecha, std::string hora, std::string cuotas,
+                   std::string vence) {
+      GastoEscrito e;
+      e.renglones = std::move(r);
+      e.fecha = std::move(fecha);
+      e.hora = std::move(hora);
+      e.cuotas = std::move(cuotas);
+      e.vence = std::move(vence);
+      return e;
+    };
+    const std::vector<Caso> casos = {
+        {"fecha antes que todo", form({{1, "abc"}}, "31/11", "25:00", "x", "x"),
+         "No entiendo la fecha «31/11». Usá día/mes"},
+        {"hora antes que montos", form({{1, "abc"}}, "", "25:00", "x", "x"), "No entiendo la hora «25:00». Usá 14:30"},
+        {"primer monto que falla", form({{1, "5"}, {2, "abc"}, {3, "1,234"}}, "", "", "", ""),
+         "No entiendo el monto «abc»"},
+        {"cuotas antes que vencimiento", form({{4, "5"}}, "", "", "3 cuotas", "x"), mensaje_cuotas_no_entendidas},
+        {"vencimiento", form({{std::nullopt, "5"}}, "", "", "", "40/1"), "No entiendo la fecha «40/1». Usá día/mes"},
+    };
+    for (const Caso& c : casos) {
+      const auto d = leer_gasto_escrito(c.escrito, l, std::nullopt, momento(HOY_PRUEBA, 10));
+      QVERIFY2(!d.ok(), c.nombre);
+      QCOMPARE(d.error(), c.error);
+    }
+  }
+
   void texto_de_gasto_anotado() {
     Libro l = libro_con_tarjeta();
     QVERIFY(registrar_ingreso(l, momento(HOY_PRUEBA, 8), 1, TipoIngreso::Sueldo, 10000, "").ok());
