@@ -43,10 +43,7 @@ class ValorJson {
   // The value of the member with this key (the last one when the key repeats).
   std::optional<ValorJson> miembro(std::string_view clave) const;
 
-  struct Miembro {
-    std::string_view clave;
-    ValorJson valor;
-  };
+  struct Miembro;
   // Walks an array's elements or an object's members in document order:
   // `for (auto v : a.elementos())`, `for (auto [clave, v] : o.miembros())`.
   class Elementos;
@@ -62,6 +59,11 @@ class ValorJson {
 
   const detalle_json::Datos* datos_;
   std::uint32_t indice_;
+};
+
+struct ValorJson::Miembro {
+  std::string_view clave;
+  ValorJson valor;
 };
 
 class ValorJson::Elementos {
