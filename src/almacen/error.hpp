@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "plataforma/error_so.hpp"
+
 namespace tarvelo {
 
 struct ErrorDatos {
@@ -31,6 +33,9 @@ struct ErrorDatos {
   }
 };
 
+// An error that is the operating system's alone: its message and " (os error N)".
+inline ErrorDatos error_del_sistema(int codigo) { return ErrorDatos(texto_error_so(codigo)); }
+
 // The value of a data-layer operation, or its error.
 template <class T>
 class ResultadoDatos {
@@ -43,7 +48,7 @@ class ResultadoDatos {
   T& valor() & { return std::get<0>(v_); }
   const T& valor() const& { return std::get<0>(v_); }
   T&& valor() && { return std::get<0>(std::move(v_)); }
-  const ErrorDatos& error() const { return std::get<1>(v_); }
+  const ErrorDatos& error() const& { return std::get<1>(v_); }
   ErrorDatos&& error() && { return std::get<1>(std::move(v_)); }
 
  private:
