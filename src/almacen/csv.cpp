@@ -1,13 +1,7 @@
 #include "almacen/csv.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <optional>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -18,6 +12,7 @@
 #include "dinero/dinero.hpp"
 #include "fechas/fechas.hpp"
 #include "modelo/cuentas.hpp"
+#include "plataforma/escritura_durable.hpp"
 
 namespace tarvelo {
 namespace {
@@ -139,32 +134,6 @@ std::vector<FilaCsv> filas_del_libro(const Libro& libro) {
   return filas;
 }
 
-// TEMPORARY until the platform layer's OS error text lands.
-std::string texto_error_os(int codigo) {
-  char buf[256];
-  return fmt::format("{} (os error {})", strerror_r(codigo, buf, sizeof buf), codigo);
-}
-
-// Creates or empties the file and writes the whole text; the OS error text on failure.
-std::optional<std::string> escribir_archivo(const std::filesystem::path& ruta, std::string_view texto) {
-  int fd;
-  do fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) return texto_error_os(errno);
-  while (!texto.empty()) {
-    ssize_t n = ::write(fd, texto.data(), texto.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      std::string error = n < 0 ? texto_error_os(errno) : "failed to write whole buffer";
-      ::close(fd);
-      return error;
-    }
-    texto.remove_prefix(static_cast<std::size_t>(n));
-  }
-  if (::close(fd) != 0 && errno != EINTR) return texto_error_os(errno);
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::string campo_csv(std::string_view texto) {
@@ -209,8 +178,9 @@ std::string nombre_csv(Fecha hoy) {
 ResultadoDatos<std::filesystem::path> escribir_csv(const std::filesystem::path& carpeta,
                                                    const Libro& libro, Fecha hoy) {
   std::filesystem::path ruta = carpeta / nombre_csv(hoy);
-  if (auto error = escribir_archivo(ruta, armar_csv(libro)))
-    return ErrorDatos(fmt::format("No se pudo exportar ({}). Si está abierto en Excel, cerralo", *error));
+  // The file is its own temporary: written in place, so no other file is left in the user's folder.
+  if (auto fallo = escribir_durable(ruta, ruta, armar_csv(libro)))
+    return ErrorDatos(fmt::format("No se pudo exportar ({}). Si está abierto en Excel, cerralo", fallo->texto()));
   return ruta;
 }
 

@@ -119,6 +119,21 @@ TEST(ArmarCsv, TiesKeepBookKindOrderAndTheSubSecondPartDecides) {
   }));
 }
 
+TEST(ArmarCsv, ManyRowsAtOneTimeKeepBookKindOrder) {
+  // Enough rows that a sort which is not stable reorders them.
+  Libro l = libro_nuevo();
+  std::vector<std::string> esperado;
+  for (int i = 0; i < 40; ++i) {
+    const std::string nota = "n" + std::to_string(i);
+    l.ingresos.push_back(Ingreso{static_cast<Id>(100 - i), momento(HOY_PRUEBA, 12), 1, TipoIngreso::Otro, 100, nota});
+    esperado.push_back(R"c(16/12/2025;12:00;"Otro ingreso";")c" + nota + R"c(";"";"1";"";"";"1")c");
+  }
+  l.ingresos.push_back(Ingreso{200, momento(HOY_PRUEBA, 11), 1, TipoIngreso::Otro, 100, "antes"});
+  esperado.insert(esperado.begin(), R"c(16/12/2025;11:00;"Otro ingreso";"antes";"";"1";"";"";"1")c");
+
+  EXPECT_EQ(filas(armar_csv(l)), esperado);
+}
+
 struct CasoCuotas {
   const char* nombre;
   std::vector<std::pair<Id, std::uint32_t>> deudas;  // (purchase it came from, installments), in book order
