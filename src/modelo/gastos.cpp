@@ -17,6 +17,29 @@ namespace {
 
 inline constexpr char mensaje_negativo[] = "Los montos no pueden ser negativos";
 
+// The first account with each identifier, so that looking up every part stays linear.
+using CuentasPorId = std::unordered_map<Id, const Cuenta*>;
+
+CuentasPorId cuentas_por_id(const Libro& libro) {
+  CuentasPorId indice;
+  for (const Cuenta& c : libro.cuentas) indice.try_emplace(c.id, &c);
+  return indice;
+}
+
+const Cuenta* buscar(const CuentasPorId& indice, Id cuenta) {
+  const auto it = indice.find(cuenta);
+  return it == indice.end() ? nullptr : it->second;
+}
+
+std::vector<Parte> de_tarjeta(const std::vector<Parte>& partes, const CuentasPorId& indice) {
+  std::vector<Parte> tarjetas;
+  for (const Parte& p : partes) {
+    const Cuenta* c = buscar(indice, p.cuenta);
+    if (c && c->tipo == TipoCuenta::Tarjeta) tarjetas.push_back(p);
+  }
+  return tarjetas;
+}
+
 // One entry per account, where the account first appeared, amounts added up;
 // none for a negative amount. Entries that add up to 0 are dropped.
 std::optional<std::vector<Parte>> juntar_partes(const std::vector<Parte>& partes) {
@@ -50,12 +73,7 @@ const Deuda* deuda_ligada(const Libro& libro, Id gasto) {
 }
 
 std::vector<Parte> partes_con_tarjeta(const std::vector<Parte>& partes, const Libro& libro) {
-  std::vector<Parte> tarjetas;
-  for (const Parte& p : partes) {
-    const Cuenta* c = buscar_cuenta(libro, p.cuenta);
-    if (c && c->tipo == TipoCuenta::Tarjeta) tarjetas.push_back(p);
-  }
-  return tarjetas;
+  return de_tarjeta(partes, cuentas_por_id(libro));
 }
 
 Monto pagado_de_deuda_ligada(const Libro& libro, std::optional<std::size_t> posicion) {
@@ -74,11 +92,12 @@ Resultado<Id> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto
   for (const Parte& p : *juntas) total = sumar(total, p.monto);
   if (total == 0) return Rechazo{"Poné cuánto se gastó"};
 
+  const CuentasPorId cuentas = cuentas_por_id(libro);
   for (const Parte& p : *juntas) {
-    if (!buscar_cuenta(libro, p.cuenta)) return Rechazo{mensaje_cuenta_no_existe};
+    if (!buscar(cuentas, p.cuenta)) return Rechazo{mensaje_cuenta_no_existe};
   }
 
-  const std::vector<Parte> tarjetas = partes_con_tarjeta(*juntas, libro);
+  const std::vector<Parte> tarjetas = de_tarjeta(*juntas, cuentas);
   if (tarjetas.size() >= 2) return Rechazo{"Una compra puede ir a una sola tarjeta"};
   std::string quien_presto = recortar(datos.quien_presto);
   if (!tarjetas.empty() && datos.prestado != 0) {
@@ -100,7 +119,7 @@ Resultado<Id> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto
     if (guardado == libro.gastos.end()) return Rechazo{"Ese gasto ya no existe"};
   }
 
-  const Cuenta* tarjeta = tarjetas.empty() ? nullptr : buscar_cuenta(libro, tarjetas.front().cuenta);
+  const Cuenta* tarjeta = tarjetas.empty() ? nullptr : buscar(cuentas, tarjetas.front().cuenta);
   std::string acreedor = tarjeta ? tarjeta->nombre : std::move(quien_presto);
 
   const std::optional<std::size_t> ligada = editando ? posicion_deuda_ligada(libro, *editando) : std::nullopt;

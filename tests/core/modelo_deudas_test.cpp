@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comun/fechas_de_prueba.hpp"
+#include "modelo_rechazo.hpp"
 
 namespace tarvelo {
 namespace {
@@ -167,12 +168,8 @@ struct RechazoDeRegistro {
 class RegistrarDeudaRechaza : public ::testing::TestWithParam<RechazoDeRegistro> {};
 
 TEST_P(RegistrarDeudaRechaza, ConSuMensajeYSinTocarElLibro) {
-  Libro l = libro_con_deudas();
-  const Libro antes = l;
-  const auto r = registrar(l, GetParam().datos);
-  ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error(), GetParam().mensaje);
-  EXPECT_EQ(l, antes);
+  EXPECT_TRUE(rechaza_sin_cambios(
+      libro_con_deudas(), [&](Libro& l) { return registrar(l, GetParam().datos); }, GetParam().mensaje));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,12 +220,9 @@ class RegistrarPagoRechaza : public ::testing::TestWithParam<RechazoDePago> {};
 
 TEST_P(RegistrarPagoRechaza, ConSuMensajeYSinTocarElLibro) {
   const RechazoDePago& c = GetParam();
-  Libro l = libro_con_deudas();
-  const Libro antes = l;
-  const auto r = registrar_pago(l, c.deuda, momento(HOY_PRUEBA), c.monto, c.de);
-  ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error(), c.mensaje);
-  EXPECT_EQ(l, antes);
+  EXPECT_TRUE(rechaza_sin_cambios(
+      libro_con_deudas(), [&](Libro& l) { return registrar_pago(l, c.deuda, momento(HOY_PRUEBA), c.monto, c.de); },
+      c.mensaje));
 }
 
 INSTANTIATE_TEST_SUITE_P(

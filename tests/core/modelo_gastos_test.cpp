@@ -8,6 +8,7 @@
 
 #include "comun/fechas_de_prueba.hpp"
 #include "modelo/deudas.hpp"
+#include "modelo_rechazo.hpp"
 
 namespace tarvelo {
 namespace {
@@ -54,12 +55,9 @@ DatosGasto sin_detalle(DatosGasto d) {
 class GuardarGastoRechaza : public ::testing::TestWithParam<RechazoDeGasto> {};
 
 TEST_P(GuardarGastoRechaza, ConSuMensajeYSinTocarElLibro) {
-  Libro l = libro_de_prueba();
-  const Libro antes = l;
-  const auto r = guardar_gasto(l, std::nullopt, GetParam().datos);
-  ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.error(), GetParam().mensaje);
-  EXPECT_EQ(l, antes);
+  EXPECT_TRUE(rechaza_sin_cambios(
+      libro_de_prueba(), [&](Libro& l) { return guardar_gasto(l, std::nullopt, GetParam().datos); },
+      GetParam().mensaje));
 }
 
 // Each case also breaks later checks, to show which message wins.
@@ -170,12 +168,8 @@ class EditarGasto : public ::testing::Test {
   Deuda& ligada() { return l.deudas[1]; }
   void pagar(Monto monto) { ligada().pagos.push_back(Pago{90, momento(HOY_PRUEBA), monto, 1}); }
 
-  void espera_rechazo(const DatosGasto& datos, const std::string& mensaje) {
-    const Libro antes = l;
-    const auto r = guardar_gasto(l, 42, datos);
-    ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error(), mensaje);
-    EXPECT_EQ(l, antes);
+  ::testing::AssertionResult rechaza(const DatosGasto& datos, const std::string& mensaje) {
+    return rechaza_sin_cambios(l, [&](Libro& copia) { return guardar_gasto(copia, 42, datos); }, mensaje);
   }
 
   Libro l;
@@ -223,9 +217,9 @@ TEST_F(EditarGasto, LaDeudaConservaLoQueNoVieneDeLaCompra) {
 
 TEST_F(EditarGasto, NoDejaLaDeudaPorDebajoDeLoPagado) {
   pagar(300000);
-  espera_rechazo(compra({{4, 200000}}, 0, "", 12), "De esa deuda ya pagaste $3.000. No puede quedar en menos");
+  EXPECT_TRUE(rechaza(compra({{4, 200000}}, 0, "", 12), "De esa deuda ya pagaste $3.000. No puede quedar en menos"));
   // Taking the card away leaves a debt of 0.
-  espera_rechazo(compra({{1, 1200000}}), "De esa deuda ya pagaste $3.000. No puede quedar en menos");
+  EXPECT_TRUE(rechaza(compra({{1, 1200000}}), "De esa deuda ya pagaste $3.000. No puede quedar en menos"));
   // Exactly what was paid is accepted.
   ASSERT_TRUE(guardar_gasto(l, 42, compra({{4, 300000}}, 0, "", 12)).ok());
   EXPECT_TRUE(esta_saldada(ligada()));
@@ -254,8 +248,8 @@ TEST_F(EditarGasto, DePrestadaASinDeudaYDeVueltaConIdNuevo) {
 
 TEST_F(EditarGasto, UnGastoBorradoNoSePuedeEditar) {
   l.gastos.erase(l.gastos.begin() + 1);
-  espera_rechazo(compra({{1, 100}}, 0, "", 0), "Las cuotas van de 1 a 99");
-  espera_rechazo(compra({{1, 100}}), "Ese gasto ya no existe");
+  EXPECT_TRUE(rechaza(compra({{1, 100}}, 0, "", 0), "Las cuotas van de 1 a 99"));
+  EXPECT_TRUE(rechaza(compra({{1, 100}}), "Ese gasto ya no existe"));
 }
 
 // ---- Helpers ----------------------------------------------------------------
