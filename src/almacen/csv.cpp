@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "almacen/fecha_iso.hpp"
 #include "dinero/dinero.hpp"
 #include "fechas/fechas.hpp"
 #include "modelo/cuentas.hpp"
@@ -171,8 +172,9 @@ std::string armar_csv(const Libro& libro) {
 }
 
 std::string nombre_csv(Fecha hoy) {
-  return fmt::format("tarvelo-{:04}-{:02}-{:02}.csv", static_cast<int>(hoy.year()),
-                     static_cast<unsigned>(hoy.month()), static_cast<unsigned>(hoy.day()));
+  std::string nombre = "tarvelo-";
+  escribir_fecha_iso(nombre, hoy);
+  return nombre + ".csv";
 }
 
 ResultadoDatos<std::filesystem::path> escribir_csv(const std::filesystem::path& carpeta,
