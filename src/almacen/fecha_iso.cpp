@@ -8,11 +8,13 @@ namespace tarvelo {
 
 namespace {
 
-void agregar_cifras(std::string& s, std::uint64_t v, int ancho) {
+// At least `ancho` digits, zeros in front.
+char* poner_cifras(char* p, std::uint64_t v, int ancho) {
   char buf[24];
-  auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  for (int i = static_cast<int>(fin - buf); i < ancho; ++i) s += '0';
-  s.append(buf, fin);
+  const char* fin = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  for (auto n = fin - buf; n < ancho; ++n) *p++ = '0';
+  for (const char* c = buf; c != fin; ++c) *p++ = *c;
+  return p;
 }
 
 constexpr const char* fuera_de_rango = "input is out of range";
@@ -109,33 +111,40 @@ class Lector {
 
 }  // namespace
 
-void escribir_fecha_iso(std::string& salida, Fecha f) {
+char* escribir_fecha_iso(char* p, Fecha f) {
   const int anio = static_cast<int>(f.year());
-  if (anio < 0 || anio > 9999) salida += anio < 0 ? '-' : '+';
-  agregar_cifras(salida, static_cast<std::uint64_t>(anio < 0 ? -static_cast<long>(anio) : anio), 4);
-  salida += '-';
-  agregar_cifras(salida, static_cast<unsigned>(f.month()), 2);
-  salida += '-';
-  agregar_cifras(salida, static_cast<unsigned>(f.day()), 2);
+  if (anio < 0 || anio > 9999) *p++ = anio < 0 ? '-' : '+';
+  p = poner_cifras(p, static_cast<std::uint64_t>(anio < 0 ? -static_cast<long>(anio) : anio), 4);
+  *p++ = '-';
+  p = poner_cifras(p, static_cast<unsigned>(f.month()), 2);
+  *p++ = '-';
+  return poner_cifras(p, static_cast<unsigned>(f.day()), 2);
+}
+
+char* escribir_fecha_hora_iso(char* p, FechaHora f) {
+  p = escribir_fecha_iso(p, f.fecha);
+  *p++ = 'T';
+  p = poner_cifras(p, f.segundo / 3600 % 100, 2);
+  *p++ = ':';
+  p = poner_cifras(p, f.segundo / 60 % 60, 2);
+  *p++ = ':';
+  p = poner_cifras(p, f.segundo % 60, 2);
+  if (f.nanos == 0) return p;
+  *p++ = '.';
+  const std::uint32_t nanos = f.nanos % 1'000'000'000;
+  if (nanos % 1'000'000 == 0) return poner_cifras(p, nanos / 1'000'000, 3);
+  if (nanos % 1'000 == 0) return poner_cifras(p, nanos / 1'000, 6);
+  return poner_cifras(p, nanos, 9);
+}
+
+void escribir_fecha_iso(std::string& salida, Fecha f) {
+  char buf[largo_maximo_iso];
+  salida.append(buf, escribir_fecha_iso(buf, f));
 }
 
 void escribir_fecha_hora_iso(std::string& salida, FechaHora f) {
-  escribir_fecha_iso(salida, f.fecha);
-  salida += 'T';
-  agregar_cifras(salida, f.segundo / 3600, 2);
-  salida += ':';
-  agregar_cifras(salida, f.segundo / 60 % 60, 2);
-  salida += ':';
-  agregar_cifras(salida, f.segundo % 60, 2);
-  if (f.nanos == 0) return;
-  salida += '.';
-  if (f.nanos % 1'000'000 == 0) {
-    agregar_cifras(salida, f.nanos / 1'000'000, 3);
-  } else if (f.nanos % 1'000 == 0) {
-    agregar_cifras(salida, f.nanos / 1'000, 6);
-  } else {
-    agregar_cifras(salida, f.nanos, 9);
-  }
+  char buf[largo_maximo_iso];
+  salida.append(buf, escribir_fecha_hora_iso(buf, f));
 }
 
 Resultado<Fecha> leer_fecha_iso(std::string_view texto) {

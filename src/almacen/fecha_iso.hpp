@@ -10,7 +10,12 @@
 
 namespace tarvelo {
 
+// Write at `destino` and return the end; never more than `largo_maximo_iso` bytes.
 // Years outside 0 to 9999 get their sign and at least four digits: "+10000", "-0001".
+inline constexpr std::size_t largo_maximo_iso = 40;
+char* escribir_fecha_iso(char* destino, Fecha f);
+char* escribir_fecha_hora_iso(char* destino, FechaHora f);
+// The same, appended to a string.
 void escribir_fecha_iso(std::string& salida, Fecha f);
 void escribir_fecha_hora_iso(std::string& salida, FechaHora f);
 

@@ -1,6 +1,8 @@
 #include "almacen/valores_json.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include <fmt/format.h>
@@ -9,28 +11,36 @@
 
 namespace tarvelo {
 
+char* EscritorJson::lugar(std::size_t bytes) {
+  if (s_.size() - n_ < bytes) s_.resize(std::max({s_.capacity(), 2 * s_.size(), n_ + bytes}));
+  return s_.data() + n_;
+}
+
 void EscritorJson::nueva_linea() {
-  s_ += '\n';
-  s_.append(2 * es_arreglo_.size(), ' ');
+  const std::size_t ancho = 2 * es_arreglo_.size();
+  char* p = lugar(1 + ancho);
+  *p++ = '\n';
+  std::memset(p, ' ', ancho);
+  hasta(p + ancho);
 }
 
 void EscritorJson::antes_del_valor() {
   if (es_arreglo_.empty() || !es_arreglo_.back()) return;  // after a key, or the top level
-  if (!vacio_) s_ += ',';
+  if (!vacio_) poner(',');
   nueva_linea();
   vacio_ = false;
 }
 
 void EscritorJson::abrir_objeto() {
   antes_del_valor();
-  s_ += '{';
+  poner('{');
   es_arreglo_.push_back(false);
   vacio_ = true;
 }
 
 void EscritorJson::abrir_arreglo() {
   antes_del_valor();
-  s_ += '[';
+  poner('[');
   es_arreglo_.push_back(true);
   vacio_ = true;
 }
@@ -39,47 +49,57 @@ void EscritorJson::cerrar() {
   const bool arreglo = es_arreglo_.back();
   es_arreglo_.pop_back();
   if (!vacio_) nueva_linea();
-  s_ += arreglo ? ']' : '}';
+  poner(arreglo ? ']' : '}');
   vacio_ = false;  // the container that held this one has it now
 }
 
 void EscritorJson::clave(std::string_view k) {
-  if (!vacio_) s_ += ',';
+  if (!vacio_) poner(',');
   nueva_linea();
   vacio_ = false;
-  texto(k);
-  s_ += ": ";
+  // Keys are the program's own ASCII names: nothing to escape.
+  char* p = lugar(k.size() + 4);
+  *p++ = '"';
+  std::memcpy(p, k.data(), k.size());
+  p += k.size();
+  std::memcpy(p, "\": ", 3);
+  hasta(p + 3);
 }
 
 void EscritorJson::entero(std::uint64_t v) {
   antes_del_valor();
-  char buf[24];
-  s_.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+  char* p = lugar(24);
+  hasta(std::to_chars(p, p + 24, v).ptr);
 }
 
 void EscritorJson::entero(std::int64_t v) {
   antes_del_valor();
-  char buf[24];
-  s_.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+  char* p = lugar(24);
+  hasta(std::to_chars(p, p + 24, v).ptr);
 }
 
 void EscritorJson::nulo() {
   antes_del_valor();
-  s_ += "null";
+  std::memcpy(lugar(4), "null", 4);
+  n_ += 4;
 }
 
 void EscritorJson::fecha(Fecha f) {
   antes_del_valor();
-  s_ += '"';
-  escribir_fecha_iso(s_, f);
-  s_ += '"';
+  char* p = lugar(largo_maximo_iso + 2);
+  *p++ = '"';
+  p = escribir_fecha_iso(p, f);
+  *p++ = '"';
+  hasta(p);
 }
 
 void EscritorJson::fecha_hora(FechaHora f) {
   antes_del_valor();
-  s_ += '"';
-  escribir_fecha_hora_iso(s_, f);
-  s_ += '"';
+  char* p = lugar(largo_maximo_iso + 2);
+  *p++ = '"';
+  p = escribir_fecha_hora_iso(p, f);
+  *p++ = '"';
+  hasta(p);
 }
 
 // Quote and backslash escaped, the control characters below 32 as \b \t \n \f \r or
@@ -87,29 +107,32 @@ void EscritorJson::fecha_hora(FechaHora f) {
 void EscritorJson::texto(std::string_view t) {
   antes_del_valor();
   static constexpr char hex[] = "0123456789abcdef";
-  s_ += '"';
-  std::size_t tramo = 0;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    const auto c = static_cast<unsigned char>(t[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    s_.append(t.data() + tramo, i - tramo);
-    tramo = i + 1;
+  char* p = lugar(2 + 6 * t.size());
+  *p++ = '"';
+  for (const char ch : t) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c != '"' && c != '\\') {
+      *p++ = ch;
+      continue;
+    }
+    *p++ = '\\';
     switch (c) {
-      case '"': s_ += "\\\""; break;
-      case '\\': s_ += "\\\\"; break;
-      case '\b': s_ += "\\b"; break;
-      case '\t': s_ += "\\t"; break;
-      case '\n': s_ += "\\n"; break;
-      case '\f': s_ += "\\f"; break;
-      case '\r': s_ += "\\r"; break;
+      case '"': *p++ = '"'; break;
+      case '\\': *p++ = '\\'; break;
+      case '\b': *p++ = 'b'; break;
+      case '\t': *p++ = 't'; break;
+      case '\n': *p++ = 'n'; break;
+      case '\f': *p++ = 'f'; break;
+      case '\r': *p++ = 'r'; break;
       default:
-        s_ += "\\u00";
-        s_ += hex[c >> 4];
-        s_ += hex[c & 0xF];
+        std::memcpy(p, "u00", 3);
+        p[3] = hex[c >> 4];
+        p[4] = hex[c & 0xF];
+        p += 5;
     }
   }
-  s_.append(t.data() + tramo, t.size() - tramo);
-  s_ += '"';
+  *p++ = '"';
+  hasta(p);
 }
 
 namespace json {

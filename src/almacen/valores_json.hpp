@@ -22,10 +22,14 @@
 namespace tarvelo {
 
 // Appends pretty-printed JSON to a string: members and elements one per line, indented two
-// spaces per level, "[]" for an empty array, no trailing spaces.
+// spaces per level, "[]" for an empty array, no trailing spaces. It writes through a raw
+// cursor into the string's spare room, which keeps a 15 MB book well within a save's time.
 class EscritorJson {
  public:
-  explicit EscritorJson(std::string& salida) : s_(salida) {}
+  explicit EscritorJson(std::string& salida) : s_(salida), n_(salida.size()) {}
+  ~EscritorJson() { s_.resize(n_); }  // `salida` ends at what was written
+  EscritorJson(const EscritorJson&) = delete;
+  EscritorJson& operator=(const EscritorJson&) = delete;
 
   void abrir_objeto();
   void abrir_arreglo();
@@ -39,12 +43,16 @@ class EscritorJson {
   void fecha_hora(FechaHora f);
 
  private:
+  char* lugar(std::size_t bytes);  // where `bytes` more bytes may go
+  void hasta(const char* fin) { n_ = static_cast<std::size_t>(fin - s_.data()); }
+  void poner(char c) { *lugar(1) = c; ++n_; }
   void antes_del_valor();  // an array element starts its own line
   void nueva_linea();
 
   std::string& s_;
-  std::vector<bool> es_arreglo_;  // the open containers, innermost last
-  bool vacio_ = true;             // the innermost container has nothing yet
+  std::size_t n_;                          // bytes written so far
+  std::vector<std::uint8_t> es_arreglo_;  // the open containers, innermost last
+  bool vacio_ = true;                      // the innermost container has nothing yet
 };
 
 namespace json {
