@@ -50,6 +50,10 @@ std::optional<Fecha> sumar_meses(Fecha f, std::uint32_t meses) {
 
 }  // namespace
 
+std::string mensaje_cuotas_fuera_de_rango() {
+  return fmt::format("Las cuotas van de 1 a {}", cuotas_maximas);
+}
+
 Resultado<Nada> registrar_deuda(Libro& libro, FechaHora fecha, std::string_view acreedor,
                                 std::string_view motivo, Monto monto, std::optional<Fecha> vence,
                                 std::optional<Id> entro_a, std::uint32_t cuotas,
@@ -57,7 +61,7 @@ Resultado<Nada> registrar_deuda(Libro& libro, FechaHora fecha, std::string_view 
   std::string acreedor_limpio = recortar(acreedor);
   if (acreedor_limpio.empty()) return Rechazo{"Escribí a quién le debés"};
   if (monto < 1) return Rechazo{"Poné cuánto debés"};
-  if (cuotas < 1 || cuotas > cuotas_maximas) return Rechazo{fmt::format("Las cuotas van de 1 a {}", cuotas_maximas)};
+  if (cuotas < 1 || cuotas > cuotas_maximas) return Rechazo{mensaje_cuotas_fuera_de_rango()};
   if (cuotas_previas >= cuotas) {
     return Rechazo{fmt::format("La cuota en la que vas tiene que ser de 1 a {}", cuotas)};
   }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "fechas/fechas.hpp"
@@ -13,6 +14,8 @@ namespace tarvelo {
 
 // The largest number of installments a debt may have.
 inline constexpr std::uint32_t cuotas_maximas = 99;
+// "Las cuotas van de 1 a 99": a number of installments outside 1 to `cuotas_maximas`.
+std::string mensaje_cuotas_fuera_de_rango();
 
 // Rules: the book changes only when the result is not a refusal.
 Resultado<Nada> registrar_deuda(Libro& libro, FechaHora fecha, std::string_view acreedor,

@@ -108,9 +108,7 @@ Resultado<Id> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto
   }
   const Monto monto_deuda = tarjetas.empty() ? datos.prestado : tarjetas.front().monto;
 
-  if (datos.cuotas < 1 || datos.cuotas > cuotas_maximas) {
-    return Rechazo{fmt::format("Las cuotas van de 1 a {}", cuotas_maximas)};
-  }
+  if (datos.cuotas < 1 || datos.cuotas > cuotas_maximas) return Rechazo{mensaje_cuotas_fuera_de_rango()};
 
   auto guardado = libro.gastos.end();
   if (editando) {
