@@ -192,19 +192,18 @@ TEST(RegistrarDeuda, AgregaLaDeudaConElProximoId) {
   ASSERT_TRUE(registrar(l, {"  Tía Marta\n", 90000, 2, 12, 11}).ok());
   EXPECT_EQ(l.ultimo_id, 71u);
   ASSERT_EQ(l.deudas.size(), 3u);
-  const Deuda& d = l.deudas.back();
-  EXPECT_EQ(d.id, 71u);
-  EXPECT_EQ(d.fecha, momento(HOY_PRUEBA, 10));
-  EXPECT_EQ(d.acreedor, "Tía Marta");
-  EXPECT_EQ(d.motivo, "préstamo");
-  EXPECT_EQ(d.monto, 90000);
-  EXPECT_EQ(d.vence, dia(2026, 1, 10));
-  EXPECT_EQ(d.entro_a, 2u);
-  EXPECT_EQ(d.cuotas, 12u);
-  EXPECT_EQ(d.cuotas_previas, 11u);
-  EXPECT_EQ(d.gasto_id, std::nullopt);
-  EXPECT_EQ(d.tarjeta, std::nullopt);
-  EXPECT_TRUE(d.pagos.empty());
+  EXPECT_EQ(l.deudas.back(), (Deuda{.id = 71,
+                                    .fecha = momento(HOY_PRUEBA, 10),
+                                    .acreedor = "Tía Marta",
+                                    .motivo = "préstamo",
+                                    .monto = 90000,
+                                    .vence = dia(2026, 1, 10),
+                                    .gasto_id = std::nullopt,
+                                    .entro_a = 2,
+                                    .tarjeta = std::nullopt,
+                                    .cuotas = 12,
+                                    .cuotas_previas = 11,
+                                    .pagos = {}}));
 }
 
 struct RechazoDePago {

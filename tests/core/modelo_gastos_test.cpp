@@ -111,19 +111,18 @@ TEST(GuardarGasto, CompraConTarjetaTomaDosIdsYCreaLaDeudaConLaTarjeta) {
   EXPECT_EQ(l.gastos[0].id, 41u);
   EXPECT_EQ(l.gastos[0].salio, (std::vector<Parte>{{4, 1200000}}));
   ASSERT_EQ(l.deudas.size(), 1u);
-  const Deuda& d = l.deudas[0];
-  EXPECT_EQ(d.id, 42u);
-  EXPECT_EQ(d.fecha, momento(HOY_PRUEBA, 18, 30));
-  EXPECT_EQ(d.acreedor, "Visa");
-  EXPECT_EQ(d.motivo, "Heladera");
-  EXPECT_EQ(d.monto, 1200000);
-  EXPECT_EQ(d.vence, dia(2026, 1, 10));
-  EXPECT_EQ(d.cuotas, 12u);
-  EXPECT_EQ(d.cuotas_previas, 0u);
-  EXPECT_EQ(d.gasto_id, 41u);
-  EXPECT_EQ(d.tarjeta, 4u);
-  EXPECT_EQ(d.entro_a, std::nullopt);
-  EXPECT_TRUE(d.pagos.empty());
+  EXPECT_EQ(l.deudas[0], (Deuda{.id = 42,
+                                .fecha = momento(HOY_PRUEBA, 18, 30),
+                                .acreedor = "Visa",
+                                .motivo = "Heladera",
+                                .monto = 1200000,
+                                .vence = dia(2026, 1, 10),
+                                .gasto_id = 41,
+                                .entro_a = std::nullopt,
+                                .tarjeta = 4,
+                                .cuotas = 12,
+                                .cuotas_previas = 0,
+                                .pagos = {}}));
 }
 
 TEST(GuardarGasto, PlataPrestadaCreaUnaDeudaConQuienPresto) {
