@@ -11,9 +11,8 @@
 
 namespace tarvelo {
 
-char* EscritorJson::lugar(std::size_t bytes) {
-  if (s_.size() - n_ < bytes) s_.resize(std::max({s_.capacity(), 2 * s_.size(), n_ + bytes}));
-  return s_.data() + n_;
+void EscritorJson::crecer(std::size_t bytes) {
+  s_.resize(std::max({s_.capacity(), 2 * s_.size(), n_ + bytes}));
 }
 
 void EscritorJson::nueva_linea() {

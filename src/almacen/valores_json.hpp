@@ -43,7 +43,12 @@ class EscritorJson {
   void fecha_hora(FechaHora f);
 
  private:
-  char* lugar(std::size_t bytes);  // where `bytes` more bytes may go
+  // Where `bytes` more bytes may go.
+  char* lugar(std::size_t bytes) {
+    if (s_.size() - n_ < bytes) crecer(bytes);
+    return s_.data() + n_;
+  }
+  void crecer(std::size_t bytes);
   void hasta(const char* fin) { n_ = static_cast<std::size_t>(fin - s_.data()); }
   void poner(char c) { *lugar(1) = c; ++n_; }
   void antes_del_valor();  // an array element starts its own line
