@@ -5,8 +5,10 @@
 #include <span>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include "almacen/fecha_iso.hpp"
@@ -17,12 +19,6 @@
 
 namespace tarvelo {
 namespace {
-
-// One row before sorting: its sort key and its cells from "Movimiento" on, not yet quoted.
-struct FilaCsv {
-  FechaHora cuando;
-  std::vector<std::string> celdas;
-};
 
 // An amount that a spreadsheet with comma decimals reads as a number; empty for zero.
 std::string texto_monto(Monto m) {
@@ -72,81 +68,119 @@ bool lleva_apostrofo(std::string_view t) {
   return t[0] == '-' && !es_numero(t) && t.find(',') == std::string_view::npos;
 }
 
-std::string texto_movimiento(TipoIngreso tipo) {
+const char* texto_movimiento(TipoIngreso tipo) {
   switch (tipo) {
     case TipoIngreso::Sueldo: return "Sueldo";
     case TipoIngreso::Otro: return "Otro ingreso";
     case TipoIngreso::SaldoInicial: return "Ya tenía";
   }
-  return {};
+  return "";
 }
 
-// The cells of one row; an account column holds the sum of the entries that name that account.
-FilaCsv fila(const Libro& libro, FechaHora cuando, std::string movimiento, std::string detalle,
-             std::string donde, std::span<const Parte> entradas, Monto prestado, std::string total) {
-  FilaCsv f{cuando, {}};
-  f.celdas.reserve(libro.cuentas.size() + 5);
-  f.celdas.push_back(std::move(movimiento));
-  f.celdas.push_back(std::move(detalle));
-  f.celdas.push_back(std::move(donde));
-  for (const Cuenta& c : libro.cuentas) {
-    Monto suma = 0;
-    for (const Parte& e : entradas)
-      if (e.cuenta == c.id) suma = sumar(suma, e.monto);
-    f.celdas.push_back(texto_monto(suma));
+// Appends one quoted cell: the text between double quotes, its own quotes doubled, with an
+// apostrophe in front when a spreadsheet would otherwise read it as a formula.
+void agregar_campo(std::string& salida, std::string_view texto) {
+  salida += '"';
+  if (lleva_apostrofo(texto)) salida += '\'';
+  for (std::size_t desde = 0;;) {
+    std::size_t comilla = texto.find('"', desde);
+    salida.append(texto.substr(desde, comilla == std::string_view::npos ? comilla : comilla + 1 - desde));
+    if (comilla == std::string_view::npos) break;
+    salida += '"';
+    desde = comilla + 1;
   }
-  f.celdas.push_back(texto_monto(prestado));
-  f.celdas.push_back(std::move(total));
-  return f;
+  salida += '"';
 }
 
+struct PagoDeDeuda {
+  const Deuda* deuda;
+  const Pago* pago;
+};
+
+// One row before sorting: the moment it is sorted by and the record it comes from.
+struct FilaCsv {
+  FechaHora cuando;
+  std::variant<const Gasto*, const Ingreso*, PagoDeDeuda, const Ajuste*, const Pase*> de;
+};
+
+// Every movement in book order: purchases, incomes, each debt's payments, adjustments,
+// transfers; then oldest first, rows at the same moment keeping that order.
 std::vector<FilaCsv> filas_del_libro(const Libro& libro) {
-  // The installments of the first debt that came from each purchase.
-  std::unordered_map<Id, std::uint32_t> cuotas_de_gasto;
-  for (const Deuda& d : libro.deudas)
-    if (d.gasto_id) cuotas_de_gasto.try_emplace(*d.gasto_id, d.cuotas);
-
   std::vector<FilaCsv> filas;
-  for (const Gasto& g : libro.gastos) {
-    auto it = cuotas_de_gasto.find(g.id);
-    bool en_cuotas = it != cuotas_de_gasto.end() && it->second >= 2;
-    Monto total = g.prestado;
-    for (const Parte& p : g.salio) total = sumar(total, p.monto);
-    filas.push_back(fila(libro, g.fecha, "Gasto",
-                         en_cuotas ? fmt::format("{} ({} cuotas)", g.detalle, it->second) : g.detalle,
-                         g.lugar, g.salio, g.prestado, texto_monto(total)));
-  }
-  for (const Ingreso& i : libro.ingresos)
-    filas.push_back(fila(libro, i.fecha, texto_movimiento(i.tipo), i.nota, "",
-                         std::array{Parte{i.cuenta, i.monto}}, 0, texto_monto(i.monto)));
+  filas.reserve(libro.gastos.size() + libro.ingresos.size() + libro.ajustes.size() + libro.pases.size());
+  for (const Gasto& g : libro.gastos) filas.push_back({g.fecha, &g});
+  for (const Ingreso& i : libro.ingresos) filas.push_back({i.fecha, &i});
   for (const Deuda& d : libro.deudas)
-    for (const Pago& p : d.pagos)
-      filas.push_back(fila(libro, p.fecha, "Pago de deuda", d.motivo, d.acreedor,
-                           std::array{Parte{p.de, p.monto}}, 0, texto_monto(p.monto)));
-  for (const Ajuste& a : libro.ajustes)
-    filas.push_back(fila(libro, a.fecha, a.monto >= 0 ? "Sobrante" : "Plata perdida", "", "",
-                         std::array{Parte{a.cuenta, a.monto}}, 0, texto_monto(a.monto)));
-  for (const Pase& p : libro.pases)
-    filas.push_back(fila(libro, p.fecha, "Pase",
-                         fmt::format("{} a {}", nombre_para_mostrar(libro, p.de), nombre_para_mostrar(libro, p.a)),
-                         "", std::array{Parte{p.de, negar(p.monto)}, Parte{p.a, p.monto}}, 0, ""));
-
+    for (const Pago& p : d.pagos) filas.push_back({p.fecha, PagoDeDeuda{&d, &p}});
+  for (const Ajuste& a : libro.ajustes) filas.push_back({a.fecha, &a});
+  for (const Pase& p : libro.pases) filas.push_back({p.fecha, &p});
   std::ranges::stable_sort(filas, {}, &FilaCsv::cuando);
   return filas;
 }
+
+// Writes the cells of each row, from "Movimiento" on, into the file text.
+class CeldasCsv {
+ public:
+  CeldasCsv(const Libro& libro, std::string& salida) : libro_(libro), salida_(salida) {
+    for (const Deuda& d : libro.deudas)
+      if (d.gasto_id) cuotas_de_gasto_.try_emplace(*d.gasto_id, d.cuotas);
+  }
+
+  void operator()(const Gasto* g) {
+    // The installments of the first debt that came from the purchase.
+    auto it = cuotas_de_gasto_.find(g->id);
+    const bool en_cuotas = it != cuotas_de_gasto_.end() && it->second >= 2;
+    Monto total = g->prestado;
+    for (const Parte& p : g->salio) total = sumar(total, p.monto);
+    celdas("Gasto", en_cuotas ? fmt::format("{} ({} cuotas)", g->detalle, it->second) : g->detalle, g->lugar,
+           g->salio, g->prestado, total);
+  }
+  void operator()(const Ingreso* i) {
+    celdas(texto_movimiento(i->tipo), i->nota, "", std::array{Parte{i->cuenta, i->monto}}, 0, i->monto);
+  }
+  void operator()(PagoDeDeuda p) {
+    celdas("Pago de deuda", p.deuda->motivo, p.deuda->acreedor, std::array{Parte{p.pago->de, p.pago->monto}}, 0,
+           p.pago->monto);
+  }
+  void operator()(const Ajuste* a) {
+    celdas(a->monto >= 0 ? "Sobrante" : "Plata perdida", "", "", std::array{Parte{a->cuenta, a->monto}}, 0,
+           a->monto);
+  }
+  void operator()(const Pase* p) {
+    // A transfer has no total: the money stays in the household.
+    celdas("Pase", fmt::format("{} a {}", nombre_para_mostrar(libro_, p->de), nombre_para_mostrar(libro_, p->a)), "",
+           std::array{Parte{p->de, negar(p->monto)}, Parte{p->a, p->monto}}, 0, 0);
+  }
+
+ private:
+  // An account column holds the sum of the row's entries that name that account.
+  void celdas(std::string_view movimiento, std::string_view detalle, std::string_view donde,
+              std::span<const Parte> entradas, Monto prestado, Monto total) {
+    for (std::string_view t : {movimiento, detalle, donde}) campo(t);
+    for (const Cuenta& c : libro_.cuentas) {
+      Monto suma = 0;
+      for (const Parte& e : entradas)
+        if (e.cuenta == c.id) suma = sumar(suma, e.monto);
+      campo(texto_monto(suma));
+    }
+    campo(texto_monto(prestado));
+    campo(texto_monto(total));
+  }
+  void campo(std::string_view t) {
+    salida_ += ';';
+    agregar_campo(salida_, t);
+  }
+
+  const Libro& libro_;
+  std::string& salida_;
+  std::unordered_map<Id, std::uint32_t> cuotas_de_gasto_;
+};
 
 }  // namespace
 
 std::string campo_csv(std::string_view texto) {
   std::string celda;
-  celda.reserve(texto.size() + 3);
-  celda += '"';
-  if (lleva_apostrofo(texto)) celda += '\'';
-  for (char c : texto) {
-    if (c == '"') celda += '"';
-    celda += c;
-  }
-  celda += '"';
+  agregar_campo(celda, texto);
   return celda;
 }
 
@@ -154,18 +188,16 @@ std::string armar_csv(const Libro& libro) {
   std::string texto = "\xEF\xBB\xBF" "Fecha;Hora;Movimiento;Detalle;Dónde / a quién";
   for (const Cuenta& c : libro.cuentas) {
     texto += ';';
-    texto += campo_csv(fmt::format("{} ({})", c.nombre, nombre_de_persona(libro, c.dueno)));
+    agregar_campo(texto, fmt::format("{} ({})", c.nombre, nombre_de_persona(libro, c.dueno)));
   }
   texto += ";Prestado;Total\r\n";
 
+  CeldasCsv celdas(libro, texto);
   for (const FilaCsv& fila : filas_del_libro(libro)) {
     texto += fecha_larga(fila.cuando.fecha);
-    fmt::format_to(std::back_inserter(texto), ";{:02}:{:02}", fila.cuando.segundo / 3600,
+    fmt::format_to(std::back_inserter(texto), FMT_COMPILE(";{:02}:{:02}"), fila.cuando.segundo / 3600,
                    fila.cuando.segundo % 3600 / 60);
-    for (const std::string& c : fila.celdas) {
-      texto += ';';
-      texto += campo_csv(c);
-    }
+    std::visit(celdas, fila.de);
     texto += "\r\n";
   }
   return texto;
