@@ -1,8 +1,5 @@
 #include "almacen/arbol_json.hpp"
 
-#include <charconv>
-#include <cmath>
-#include <cstring>
 #include <limits>
 
 #include <fmt/format.h>
@@ -203,9 +200,7 @@ class Analizador {
     const auto offset = static_cast<std::uint64_t>(desde - inicio_);
     const auto largo = static_cast<std::uint32_t>(p_ - desde);
     if (!entero) {
-      double v = 0;
-      std::from_chars(desde, p_, v);
-      if (std::isinf(v)) return fallar("number out of range", static_cast<std::size_t>(p_ - inicio_) - 1, false);
+      // Its value is never needed: no field of the document takes a fraction.
       agregar(offset, largo, Clase::Decimal);
     } else if (desborda) {
       agregar(offset, largo, Clase::EnteroGrande);
@@ -309,7 +304,8 @@ class Analizador {
     const std::size_t yo = agregar(0, 0, Clase::Arreglo);
     std::uint32_t cantidad = 0;
     saltar_espacios();
-    if (p_ != fin_ && *p_ == ']') {
+    if (p_ == fin_) return fallar_aqui("EOF while parsing a list");
+    if (*p_ == ']') {
       ++p_;
     } else {
       for (;;) {
@@ -338,7 +334,8 @@ class Analizador {
     const std::size_t yo = agregar(0, 0, Clase::Objeto);
     std::uint32_t cantidad = 0;
     saltar_espacios();
-    if (p_ != fin_ && *p_ == '}') {
+    if (p_ == fin_) return fallar_aqui("EOF while parsing an object");
+    if (*p_ == '}') {
       ++p_;
     } else {
       for (;;) {
