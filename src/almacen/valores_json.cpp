@@ -191,6 +191,22 @@ bool leer_enumeracion(ValorJson v, const std::array<std::string_view, N>& nombre
   return true;
 }
 
+template <class T>
+bool leer_fecha_escrita(ValorJson v, Resultado<T> (*lector)(std::string_view), std::string_view esperado, T& destino,
+                        std::string& error) {
+  if (v.tipo() != TipoJson::Texto) {
+    error = tipo_invalido(v, esperado);
+    return false;
+  }
+  auto r = lector(v.texto());
+  if (!r) {
+    error = r.error();
+    return false;
+  }
+  destino = *r;
+  return true;
+}
+
 }  // namespace
 
 std::string descripcion(ValorJson v) {
@@ -262,31 +278,11 @@ bool leer(ValorJson v, std::string& destino, std::string& error) {
 }
 
 bool leer(ValorJson v, FechaHora& destino, std::string& error) {
-  if (v.tipo() != TipoJson::Texto) {
-    error = tipo_invalido(v, "a formatted date and time string");
-    return false;
-  }
-  auto r = leer_fecha_hora_iso(v.texto());
-  if (!r) {
-    error = r.error();
-    return false;
-  }
-  destino = *r;
-  return true;
+  return leer_fecha_escrita(v, leer_fecha_hora_iso, "a formatted date and time string", destino, error);
 }
 
 bool leer(ValorJson v, Fecha& destino, std::string& error) {
-  if (v.tipo() != TipoJson::Texto) {
-    error = tipo_invalido(v, "a formatted date string");
-    return false;
-  }
-  auto r = leer_fecha_iso(v.texto());
-  if (!r) {
-    error = r.error();
-    return false;
-  }
-  destino = *r;
-  return true;
+  return leer_fecha_escrita(v, leer_fecha_iso, "a formatted date string", destino, error);
 }
 
 bool leer(ValorJson v, Persona& destino, std::string& error) {
