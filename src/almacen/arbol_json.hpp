@@ -16,9 +16,35 @@ namespace tarvelo {
 
 enum class TipoJson : std::uint8_t { Nulo, Falso, Verdadero, Entero, Numero, Texto, Arreglo, Objeto };
 
+// How the tree is held: one flat array of nodes, each container followed by what it holds.
 namespace detalle_json {
-struct Nodo;
-struct Datos;
+
+enum class Clase : std::uint8_t {
+  Nulo,
+  Falso,
+  Verdadero,
+  Positivo,      // dato: the value
+  Negativo,      // dato: the value's two's-complement bits
+  EnteroGrande,  // an integer no 64-bit type holds; dato: offset in the text
+  Decimal,       // fraction or exponent; dato: offset in the text
+  Texto,         // no escapes; dato: offset in the text
+  Decodificado,  // had escapes; dato: offset in `decodificado`
+  Arreglo,       // dato: index of the node after everything it holds
+  Objeto,        // the same; its nodes alternate key and value
+};
+
+struct Nodo {
+  std::uint64_t dato;
+  std::uint32_t largo;  // bytes of a text or number; elements or members of a container
+  Clase clase;
+};
+
+struct Datos {
+  std::string texto;
+  std::string decodificado;
+  std::vector<Nodo> nodos;
+};
+
 }  // namespace detalle_json
 
 // One value of a tree; a light handle, valid as long as its `ArbolJson` lives
