@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -54,6 +54,37 @@ std::string texto_de_prestada(const Deuda* ligada, Monto prestado, std::string_v
 const Gasto* buscar_gasto(const Libro& libro, Id gasto) {
   const auto g = std::find_if(libro.gastos.begin(), libro.gastos.end(), [gasto](const Gasto& x) { return x.id == gasto; });
   return g == libro.gastos.end() ? nullptr : &*g;
+}
+
+std::string hora_corta(std::uint32_t segundo) {
+  return fmt::format("{:02}:{:02}", segundo / 3600, segundo / 60 % 60);
+}
+
+VistaDeGasto vista_de_gasto(const Libro& libro, const Gasto& g, const Deuda* ligada) {
+  const std::string sufijo = sufijo_de_cuotas(ligada);
+  VistaDeGasto v;
+  v.id = g.id;
+  v.detalle = g.detalle;
+  v.leyenda = fmt::format("{} {}", fecha_corta(g.fecha.fecha), hora_corta(g.fecha.segundo));
+  if (!g.lugar.empty()) v.leyenda += fmt::format(" · {}", g.lugar);
+  v.pildoras = partes_de_la_fila(g.salio, libro, sufijo);
+  if (g.prestado >= 1) v.pildoras.push_back({color_prestada, texto_de_prestada(ligada, g.prestado, sufijo)});
+  v.total = formatear_monto(total_de_gasto(g));
+  return v;
+}
+
+std::vector<VistaDeGasto> vistas_de_gastos(const Libro& libro, const std::vector<const Gasto*>& gastos) {
+  std::unordered_map<Id, const Deuda*> ligadas;
+  for (const Gasto* g : gastos) ligadas.emplace(g->id, nullptr);
+  for (const Deuda& d : libro.deudas) {
+    if (!d.gasto_id) continue;
+    const auto it = ligadas.find(*d.gasto_id);
+    if (it != ligadas.end() && it->second == nullptr) it->second = &d;
+  }
+  std::vector<VistaDeGasto> vistas;
+  vistas.reserve(gastos.size());
+  for (const Gasto* g : gastos) vistas.push_back(vista_de_gasto(libro, *g, ligadas[g->id]));
+  return vistas;
 }
 
 Monto total_de_gasto(const Gasto& g) {

@@ -41,11 +41,29 @@ struct PildoraDeParte {
 std::vector<PildoraDeParte> partes_de_la_fila(const std::vector<Parte>& partes, const Libro& libro,
                                               std::string_view sufijo);
 
+// What the row of a purchase shows.
+struct VistaDeGasto {
+  Id id = 0;
+  std::string detalle;
+  std::string leyenda;  // "mar 16/12 14:30 · Coto"
+  std::vector<PildoraDeParte> pildoras;
+  std::string total;
+  friend bool operator==(const VistaDeGasto&, const VistaDeGasto&) = default;
+};
+
+// `ligada` is the purchase's linked debt, or null.
+VistaDeGasto vista_de_gasto(const Libro& libro, const Gasto& g, const Deuda* ligada);
+// The rows of a list; the linked debts are found in one pass over the debts.
+std::vector<VistaDeGasto> vistas_de_gastos(const Libro& libro, const std::vector<const Gasto*>& gastos);
+
 // The pill of the borrowed share: "Prestada (Juan) $500 · 3 cuotas".
 std::string texto_de_prestada(const Deuda* ligada, Monto prestado, std::string_view sufijo);
 
 // The purchase with that identifier, or null.
 const Gasto* buscar_gasto(const Libro& libro, Id gasto);
+
+// "14:30" for a second of the day.
+std::string hora_corta(std::uint32_t segundo);
 
 // A purchase's total: its parts plus what was borrowed.
 Monto total_de_gasto(const Gasto& g);

@@ -1,0 +1,82 @@
+#include "ui/fila_gasto.hpp"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+#include "modelo/gastos.hpp"
+#include "ui/anotar_acciones.hpp"
+#include "ui/anotar_partes.hpp"
+#include "ui/app.hpp"
+#include "ui/aviso.hpp"
+#include "ui/flujo.hpp"
+#include "ui/iconos.hpp"
+#include "ui/piezas.hpp"
+
+namespace tarvelo {
+
+using estilo::rem;
+
+QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& v) {
+  auto* fila_gasto = new QFrame;
+  fila_gasto->setProperty("clase", "seccion");
+  auto* l = fila(fila_gasto, rem(0.75));
+  l->setContentsMargins(rem(0.875), rem(0.625), rem(0.875), rem(0.625));
+
+  auto* datos = new QWidget;
+  QSizePolicy crece(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  crece.setHorizontalStretch(1);
+  datos->setSizePolicy(crece);
+  datos->setMinimumWidth(0);
+  auto* col = columna(datos, rem(0.25));
+  auto* detalle = new QLabel(QString::fromStdString(v.detalle));
+  detalle->setWordWrap(true);
+  col->addWidget(detalle);
+  col->addWidget(leyenda(QString::fromStdString(v.leyenda)));
+  auto* pildoras = new QWidget;
+  auto* lp = new FilaQueSeParte(pildoras, rem(0.375));
+  for (const PildoraDeParte& p : v.pildoras) lp->addWidget(pildora(p.color, QString::fromStdString(p.texto)));
+  col->addWidget(pildoras);
+  l->addWidget(datos, 1);
+
+  auto* total = new QLabel(QString::fromStdString(v.total));
+  total->setStyleSheet(QStringLiteral("font-weight: 600;"));
+  l->addWidget(total);
+
+  const Id id = v.id;
+  Pulsable* editar = boton_icono(QStringLiteral("editar-%1").arg(id), iconos::lapiz);
+  QObject::connect(editar, &Pulsable::pulsado, &app, [&app, id] { editar_gasto(app, id); });
+  l->addWidget(editar);
+  l->addWidget(boton_borrar(app, Registro{Registro::Tipo::Gasto, id}));
+  return fila_gasto;
+}
+
+QWidget* fila_de_gasto(TarveloApp& app, const Gasto& g) {
+  return fila_de_gasto(app, vista_de_gasto(app.libro, g, deuda_ligada(app.libro, g.id)));
+}
+
+std::vector<QWidget*> filas_de_gastos(TarveloApp& app, const std::vector<const Gasto*>& gastos) {
+  std::vector<QWidget*> filas;
+  for (const VistaDeGasto& v : vistas_de_gastos(app.libro, gastos)) filas.push_back(fila_de_gasto(app, v));
+  return filas;
+}
+
+ListaDeGastos::ListaDeGastos(TarveloApp& app, QWidget* padre) : QWidget(padre), app_(app) {
+  filas_ = columna(this, rem(0.75));
+}
+
+void ListaDeGastos::mostrar(const std::vector<const Gasto*>& gastos) {
+  std::vector<VistaDeGasto> vistas = vistas_de_gastos(app_.libro, gastos);
+  if (vistas == vistas_) return;
+  while (QLayoutItem* item = filas_->takeAt(0)) {
+    soltar_widget(item->widget());
+    delete item;
+  }
+  for (const VistaDeGasto& v : vistas) {
+    QWidget* f = fila_de_gasto(app_, v);
+    filas_->addWidget(f);
+    f->show();
+  }
+  vistas_ = std::move(vistas);
+}
+
+}  // namespace tarvelo
