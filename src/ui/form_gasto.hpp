@@ -1,0 +1,62 @@
+#pragma once
+// The entry form of "Anotar": the purchase being edited, its part rows and its inputs.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QLineEdit>
+
+#include "modelo/libro.hpp"
+
+namespace tarvelo {
+
+class TarveloApp;
+
+// Where one part's money came from: an account, or borrowed money.
+struct Origen {
+  enum class Tipo : std::uint8_t { Cuenta, Prestada };
+  Tipo tipo = Tipo::Cuenta;
+  Id cuenta = 0;  // only for Cuenta
+
+  static Origen de_cuenta(Id id) { return {Tipo::Cuenta, id}; }
+  static Origen prestada() { return {Tipo::Prestada, 0}; }
+  friend bool operator==(const Origen& a, const Origen& b) {
+    return a.tipo == b.tipo && (a.tipo == Tipo::Prestada || a.cuenta == b.cuenta);
+  }
+};
+
+// "Cuenta(7)" or "Prestada", for element ids.
+std::string fmt_origen(const Origen& o);
+
+struct ParteForm {
+  Origen origen;
+  QLineEdit* campo_monto = nullptr;  // placeholder "0"
+};
+
+struct FormGasto {
+  std::optional<Id> editando;
+  std::vector<ParteForm> renglones;  // never empty
+  QLineEdit* campo_detalle = nullptr;
+  QLineEdit* campo_lugar = nullptr;
+  QLineEdit* campo_cuotas = nullptr;
+  QLineEdit* campo_quien_presto = nullptr;
+  QLineEdit* campo_vence = nullptr;
+  QLineEdit* campo_fecha = nullptr;
+  QLineEdit* campo_hora = nullptr;
+};
+
+// One chip of a chooser: the value a click selects, its label and its dot's colour.
+template <class V>
+struct ItemElegir {
+  V valor;
+  std::string texto;
+  std::optional<std::uint32_t> color;  // 0xRRGGBB; none: a chip without a dot
+};
+
+// One row on `inicial`; every input empty, Enter in any of them runs the screen's
+// `anotar_gasto` (AccionesDeEnter).
+FormGasto crear_form_gasto(TarveloApp& app, Origen inicial);
+
+}  // namespace tarvelo

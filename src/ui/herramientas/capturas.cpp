@@ -1,0 +1,71 @@
+// Draws every page of the window off screen into PNG files, so that the pages can be
+// looked at without a display: tarvelo_capturas [folder] (default "capturas").
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "almacen/guardar.hpp"
+#include "dinero/dinero.hpp"
+#include "modelo/cuentas.hpp"
+#include "modelo/deudas.hpp"
+#include "modelo/movimientos.hpp"
+#include "ui/app.hpp"
+#include "ui/revelar.hpp"
+#include "ui/ventana.hpp"
+
+using namespace tarvelo;
+
+namespace {
+
+// A small book of a couple, dated around `hoy`, so that the pages have something to show.
+Libro libro_de_muestra(FechaHora ahora) {
+  Libro l = libro_nuevo();
+  l.nombre_ella = "Ana";
+  l.nombre_yo = "Juan";
+  agregar_cuenta(l, "Mercado Pago", TipoCuenta::Billetera, Persona::Yo);
+  agregar_cuenta(l, "Visa", TipoCuenta::Tarjeta, Persona::Ella);
+  registrar_ingreso(l, ahora, 1, TipoIngreso::SaldoInicial, 4500000, "");
+  registrar_ingreso(l, ahora, 2, TipoIngreso::Sueldo, 85000000, "");
+  registrar_deuda(l, ahora, "Carlos", "Préstamo", 12000000, dias_despues(ahora.fecha, 3), std::nullopt, 1, 0);
+  return l;
+}
+
+void guardar_captura(QWidget& w, const QDir& carpeta, const QString& nombre) {
+  QApplication::processEvents();
+  w.grab().save(carpeta.filePath(nombre + QStringLiteral(".png")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  preparar_aplicacion(app);
+  const QDir destino(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("capturas"));
+  if (!destino.mkpath(QStringLiteral("."))) return 1;
+
+  QTemporaryDir datos;
+  qputenv("TARVELO_DATOS", datos.path().toLocal8Bit());
+  if (!guardar_libro(a_ruta(datos.path()), libro_de_muestra(ahora()), hoy())) return 1;
+
+  TarveloApp ventana;
+  preparar_ventana(ventana);
+  ventana.show();
+  const char* nombres[] = {"1-anotar", "2-resumen", "3-plata", "4-deudas", "5-ajustes", "6-acerca"};
+  for (int i = 0; i < cantidad_de_pantallas; ++i) {
+    ventana.ir_a_pantalla(static_cast<Pantalla>(i));
+    ventana.refrescar();
+    guardar_captura(ventana, destino, QString::fromLatin1(nombres[i]));
+  }
+  ventana.ir_a_pantalla(Pantalla::Ajustes);
+  ventana.guardar_nombres();
+  ventana.refrescar();
+  guardar_captura(ventana, destino, QStringLiteral("5-ajustes-aviso"));
+
+  // A second view on the same folder finds it locked and shows the load-error page.
+  TarveloApp segunda;
+  preparar_ventana(segunda);
+  segunda.show();
+  guardar_captura(segunda, destino, QStringLiteral("0-error-de-carga"));
+  return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Shows a file or folder in the system's file manager, in the background.
+
+#include <filesystem>
+
+#include <QString>
+
+namespace tarvelo {
+
+QString a_qstring(const std::filesystem::path& ruta);
+std::filesystem::path a_ruta(const QString& texto);
+
+// Asks the file manager to open the item's folder with the item selected; when it cannot,
+// opens the folder. Never waits and reports nothing.
+void revelar(const std::filesystem::path& ruta);
+
+}  // namespace tarvelo

@@ -1,0 +1,27 @@
+#pragma once
+// The application's look and identity, and the one main window's place on the screen.
+
+#include <QIcon>
+#include <QRect>
+#include <QWidget>
+
+class QApplication;
+
+namespace tarvelo {
+
+inline constexpr QSize tamano_inicial{920, 680};
+inline constexpr QSize tamano_minimo{760, 520};
+
+// Dark theme, the application's names and identifier; closing the last window quits.
+void preparar_aplicacion(QApplication& app);
+
+// The icon decoded from the embedded logo; null when it cannot be decoded.
+QIcon cargar_icono();
+
+// 920 × 680 centred on `pantalla`, never larger than it; at the origin when none is known.
+QRect lugar_inicial(const QRect& pantalla);
+
+// Title, icon, minimum size and the initial place on the primary screen.
+void preparar_ventana(QWidget& ventana);
+
+}  // namespace tarvelo
