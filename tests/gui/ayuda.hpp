@@ -1,0 +1,111 @@
+#pragma once
+// Helpers of the window's tests: a private data folder, a fixed clock, finding widgets by
+// element id and typing any text.
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <QDesktopServices>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include "ui/app.hpp"
+#include "ui/pulsable.hpp"
+
+namespace prueba {
+
+using namespace std::chrono_literals;
+
+// Tuesday 16 December 2025, 10:30.
+inline const tarvelo::FechaHora ahora_fijo{tarvelo::Fecha{2025y, std::chrono::December, 16d}, 10 * 3600 + 30 * 60, 0};
+
+// The widget with that element id that is visible inside `raiz`, or null.
+template <class W = QWidget>
+W* buscar(QWidget* raiz, const QString& id) {
+  for (W* w : raiz->findChildren<W*>(id)) {
+    if (w->isVisibleTo(raiz)) return w;
+  }
+  return nullptr;
+}
+
+// Whether an element with that id is shown.
+inline bool se_ve(QWidget* raiz, const QString& id) { return buscar(raiz, id) != nullptr; }
+
+// Types `texto` into `w` key by key; characters outside ASCII go as text of an unknown key,
+// since QTest::keyClicks refuses them.
+inline void escribir(QWidget* w, const QString& texto) {
+  for (const QChar c : texto) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(w, c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+}
+
+// Whether `w` as drawn shows a pixel of about colour `c` (text strokes count).
+inline bool pinta_color(QWidget* w, const QColor& c) {
+  const QImage img = w->grab().toImage();
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor p = img.pixelColor(x, y);
+      if (std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) + std::abs(p.blue() - c.blue()) <= 24) return true;
+    }
+  }
+  return false;
+}
+
+// Clicks the middle of a clickable with the left button.
+inline void pulsar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
+
+inline std::string leer_archivo(const QString& ruta) {
+  std::ifstream f(ruta.toStdString(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+inline void escribir_archivo(const QString& ruta, const std::string& bytes) {
+  std::ofstream(ruta.toStdString(), std::ios::binary) << bytes;
+}
+
+// Stands in for the desktop while it lives: records every file URL the program asks to open.
+class Escritorio : public QObject {
+  Q_OBJECT
+ public:
+  Escritorio() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "abrir"); }
+  ~Escritorio() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  QList<QUrl> abiertas;
+ public slots:
+  void abrir(const QUrl& url) { abiertas.append(url); }
+};
+
+// A data folder of its own for each test (TARVELO_DATOS), and the root view on it.
+struct Entorno {
+  QTemporaryDir carpeta;
+  std::unique_ptr<tarvelo::TarveloApp> app;
+
+  Entorno() { qputenv("TARVELO_DATOS", QFile::encodeName(carpeta.path())); }
+  QString ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
+
+  // Builds the root view on the folder, shows it and stands its clock still.
+  tarvelo::TarveloApp& abrir() {
+    app = std::make_unique<tarvelo::TarveloApp>();
+    app->reloj = [] { return ahora_fijo; };
+    app->resize(920, 680);
+    app->show();
+    if (!QTest::qWaitForWindowExposed(app.get())) qWarning("the window was not exposed");
+    app->refrescar();
+    return *app;
+  }
+};
+
+}  // namespace prueba
+
+// Finds a visible widget by element id into `var`, failing the test with the id when none is shown.
+#define HALLAR(var, Tipo, raiz, id)                 \
+  Tipo* var = prueba::buscar<Tipo>((raiz), (id));   \
+  QVERIFY2(var, qPrintable(QStringLiteral("no element with id \"%1\" is shown").arg(id)))
