@@ -12,6 +12,7 @@ QFont fuente_monto() {
 }
 
 // Clickable widgets are `tarvelo::Pulsable` frames; "elegido" and "armado" are their states.
+// Qt ignores a radius larger than half the box, so pills use half their 24 px height.
 QString hoja() {
   return QStringLiteral(R"(
 tarvelo--TarveloApp { background: #000000; }
@@ -55,7 +56,7 @@ tarvelo--Pulsable[clase="opcion"][elegido="true"]:hover { background: #FFFFFF; }
 tarvelo--Pulsable[clase="opcion"] QLabel { color: #B8B8B8; font-size: 12px; }
 tarvelo--Pulsable[clase="opcion"][elegido="true"] QLabel { color: #0A0A0A; }
 
-tarvelo--Pulsable[clase="chip"] { background: #191919; border: 1px solid #262626; border-radius: 9999px; }
+tarvelo--Pulsable[clase="chip"] { background: #191919; border: 1px solid #262626; border-radius: 12px; }
 tarvelo--Pulsable[clase="chip"]:hover { background: #242424; }
 tarvelo--Pulsable[clase="chip"][elegido="true"] { background: #F2F2F2; border-color: #F2F2F2; }
 tarvelo--Pulsable[clase="chip"][elegido="true"]:hover { background: #FFFFFF; }
@@ -63,7 +64,7 @@ tarvelo--Pulsable[clase="chip"] QLabel { color: #CFCFCF; font-size: 12px; }
 tarvelo--Pulsable[clase="chip"][elegido="true"] QLabel { color: #0A0A0A; }
 
 QFrame[clase="seccion"] { background: #111111; border: 1px solid #222222; border-radius: 12px; }
-QFrame[clase="pildora"] { background: #141414; border: 1px solid #262626; border-radius: 9999px; }
+QFrame[clase="pildora"] { background: #141414; border: 1px solid #262626; border-radius: 12px; }
 QFrame[clase="pildora"] QLabel { font-size: 12px; }
 QFrame[clase="campo"] { background: #090909; border: 1px solid #2C2C2C; border-radius: 8px; }
 QFrame[clase="campo-icono"] { background: #050505; border: 1px solid #B8B8B8; border-radius: 12px; }

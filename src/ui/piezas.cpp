@@ -60,15 +60,21 @@ QScrollArea* contenedor_pantalla(const QString& id, QWidget* contenido) {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+  // Stretch factors, not alignment, so that wrapped captions get the height they need.
   auto* envoltorio = new QWidget;
-  auto* l = fila(envoltorio, 0);
-  l->setContentsMargins(rem(1.5), 0, rem(1.5), 0);
-  l->setAlignment(Qt::AlignTop);
+  auto* v = columna(envoltorio, 0);
+  v->setContentsMargins(rem(1.5), 0, rem(1.5), 0);
+  auto* centro = new QHBoxLayout;
+  centro->setSpacing(0);
+  centro->addStretch(1);
+  centro->addWidget(contenido, 1000);
+  centro->addStretch(1);
+  v->addLayout(centro);
+  v->addStretch(1);
   contenido->setMaximumWidth(580);
   contenido->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   auto* c = columna(contenido, rem(0.75));
   c->setContentsMargins(0, rem(1.5), 0, rem(1.5));
-  l->addWidget(contenido, 0, Qt::AlignHCenter | Qt::AlignTop);
   scroll->setWidget(envoltorio);
   return scroll;
 }

@@ -48,8 +48,10 @@ int main(int argc, char** argv) {
   qputenv("TARVELO_DATOS", datos.path().toLocal8Bit());
   if (!guardar_libro(a_ruta(datos.path()), libro_de_muestra(ahora()), hoy())) return 1;
 
+  // The offscreen screen is smaller than the window: draw it at its own size.
   TarveloApp ventana;
   preparar_ventana(ventana);
+  ventana.resize(tamano_inicial);
   ventana.show();
   const char* nombres[] = {"1-anotar", "2-resumen", "3-plata", "4-deudas", "5-ajustes", "6-acerca"};
   for (int i = 0; i < cantidad_de_pantallas; ++i) {
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
   // A second view on the same folder finds it locked and shows the load-error page.
   TarveloApp segunda;
   preparar_ventana(segunda);
+  segunda.resize(tamano_inicial);
   segunda.show();
   guardar_captura(segunda, destino, QStringLiteral("0-error-de-carga"));
   return 0;
