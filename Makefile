@@ -16,6 +16,10 @@ test: deps
 	cmake --build --preset test
 	ctest --preset test
 
+# A PNG of every page of the window, drawn off screen, into capturas/.
+capturas: build
+	QT_QPA_PLATFORM=offscreen ./build/release/src/ui/tarvelo_capturas capturas
+
 bench: build
 	./build/release/bench/tarvelo_bench
 
