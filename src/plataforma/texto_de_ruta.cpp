@@ -1,5 +1,7 @@
 #include "plataforma/texto_de_ruta.hpp"
 
+#include <algorithm>
+
 namespace tarvelo {
 
 namespace {
@@ -43,12 +45,12 @@ std::string utf8_con_reemplazos(std::string_view s) {
       if (!cabe) break;
       ++bien;
     }
-    if (bien == f.largo) {
+    if (bien > 0 && bien == f.largo) {
       t.append(s.substr(i, bien));
       i += bien;
     } else {
       t += reemplazo;
-      i += bien == 0 ? 1 : bien;
+      i += std::max(bien, 1);
     }
   }
   return t;

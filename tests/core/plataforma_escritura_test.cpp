@@ -1,0 +1,140 @@
+// Replacing a file durably: the order of the system calls, and every failure leaving
+// the old file whole.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "plataforma/escritura_durable.hpp"
+#include "plataforma_ayudas.hpp"
+#include "plataforma_sistema_falso.hpp"
+
+namespace tarvelo {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::Llamada;
+using prueba::SistemaFalso;
+using Paso = FalloEscritura::Paso;
+
+const std::string viejo = "{\n  \"version\": 2\n}";
+const std::string nuevo = "{\n  \"version\": 2,\n  \"nombre_ella\": \"Ana\"\n}";
+
+class EscrituraDurable : public testing::Test {
+ protected:
+  void SetUp() override { prueba::escribir(destino, viejo); }
+  CarpetaTemporal carpeta;
+  const std::filesystem::path destino = carpeta / "datos.json";
+  const std::filesystem::path temporal = carpeta / "datos.json.tmp";
+};
+
+TEST_F(EscrituraDurable, SincronizaAntesDeRenombrarYLaCarpetaDespues) {
+  SistemaFalso so;
+  ASSERT_FALSE(escribir_durable(temporal, destino, nuevo, so).has_value());
+  EXPECT_EQ(prueba::leer(destino), nuevo);
+  EXPECT_FALSE(std::filesystem::exists(temporal));
+  EXPECT_TRUE(so.abiertos.empty());
+  using L = Llamada;
+  EXPECT_EQ(so.registro, (std::vector<L>{L::Abrir, L::Escribir, L::Sincronizar, L::Cerrar, L::Renombrar, L::Abrir,
+                                         L::Sincronizar, L::Cerrar}));
+}
+
+TEST_F(EscrituraDurable, TruncaUnTemporalQueQuedoDeAntes) {
+  prueba::escribir(temporal, std::string(500, 'x'));
+  ASSERT_FALSE(escribir_durable(temporal, destino, nuevo).has_value());
+  EXPECT_EQ(prueba::leer(destino), nuevo);
+}
+
+TEST_F(EscrituraDurable, UnArchivoSinCarpetaSeEscribeEnLaActual) {
+  // A bare name has no parent: the folder forced afterwards is the current one.
+  const auto antes = std::filesystem::current_path();
+  std::filesystem::current_path(carpeta.ruta());
+  SistemaFalso so;
+  const auto fallo = escribir_durable("datos.json.tmp", "datos.json", nuevo, so);
+  std::filesystem::current_path(antes);
+  ASSERT_FALSE(fallo.has_value());
+  EXPECT_EQ(prueba::leer(destino), nuevo);
+  EXPECT_EQ(std::count(so.registro.begin(), so.registro.end(), Llamada::Sincronizar), 2);
+}
+
+struct Tropiezo {
+  const char* nombre;
+  Llamada llamada;
+  int codigo;
+  int vez;
+};
+
+// Faults that the write gets over: the new content ends up in place all the same.
+class EscrituraQueSeRepone : public EscrituraDurable, public testing::WithParamInterface<Tropiezo> {};
+
+TEST_P(EscrituraQueSeRepone, TerminaConElContenidoNuevo) {
+  SistemaFalso so;
+  so.tope_por_escritura = 3;
+  so.fallar(GetParam().llamada, GetParam().codigo, GetParam().vez);
+  const auto fallo = escribir_durable(temporal, destino, nuevo, so);
+  EXPECT_FALSE(fallo.has_value()) << fallo->texto();
+  EXPECT_EQ(prueba::leer(destino), nuevo);
+  EXPECT_TRUE(so.abiertos.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EscrituraQueSeRepone,
+    testing::Values(Tropiezo{"EscriturasCortas", Llamada::Leer, EIO, 1},  // no read is made: short writes only
+                    Tropiezo{"EscrituraInterrumpida", Llamada::Escribir, EINTR, 2},
+                    Tropiezo{"NoSePuedeAbrirLaCarpeta", Llamada::Abrir, EACCES, 2},
+                    Tropiezo{"NoSePuedeSincronizarLaCarpeta", Llamada::Sincronizar, EINVAL, 2}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct Falla {
+  const char* nombre;
+  Llamada llamada;
+  int codigo;
+  int vez;
+  Paso paso;
+  std::string texto;
+};
+
+// Faults that stop the write: the old file stays whole and nothing is left open.
+class EscrituraQueFalla : public EscrituraDurable, public testing::WithParamInterface<Falla> {};
+
+TEST_P(EscrituraQueFalla, DejaElArchivoViejoEntero) {
+  const auto& f = GetParam();
+  SistemaFalso so;
+  so.fallar(f.llamada, f.codigo, f.vez);
+  const auto fallo = escribir_durable(temporal, destino, nuevo, so);
+  ASSERT_TRUE(fallo.has_value());
+  EXPECT_EQ(fallo->paso, f.paso);
+  EXPECT_EQ(fallo->codigo, f.codigo);
+  EXPECT_EQ(fallo->texto(), f.texto);
+  EXPECT_EQ(prueba::leer(destino), viejo);
+  EXPECT_TRUE(so.abiertos.empty());
+  EXPECT_EQ(std::count(so.registro.begin(), so.registro.end(), Llamada::Renombrar), f.paso == Paso::Reemplazar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EscrituraQueFalla,
+    testing::Values(
+        Falla{"NoSeCreaElTemporal", Llamada::Abrir, EACCES, 1, Paso::Crear, "Permission denied (os error 13)"},
+        Falla{"EscrituraFallida", Llamada::Escribir, ENOSPC, 1, Paso::Escribir,
+              "No space left on device (os error 28)"},
+        Falla{"EscrituraDeCeroBytes", Llamada::Escribir, 0, 1, Paso::Escribir, "failed to write whole buffer"},
+        Falla{"SincronizacionFallida", Llamada::Sincronizar, EIO, 1, Paso::Sincronizar,
+              "Input/output error (os error 5)"},
+        Falla{"CierreFallido", Llamada::Cerrar, EIO, 1, Paso::Cerrar, "Input/output error (os error 5)"},
+        Falla{"RenombreFallido", Llamada::Renombrar, EXDEV, 1, Paso::Reemplazar,
+              "Invalid cross-device link (os error 18)"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(EscrituraDurable, UnaEscrituraDeCeroBytesNoSeRepiteParaSiempre) {
+  SistemaFalso so;
+  so.tope_por_escritura = 4;
+  so.fallar(Llamada::Escribir, 0, 3);  // after eight bytes went through
+  const auto fallo = escribir_durable(temporal, destino, nuevo, so);
+  ASSERT_TRUE(fallo.has_value());
+  EXPECT_EQ(fallo->texto(), "failed to write whole buffer");
+  EXPECT_EQ(prueba::leer(temporal), nuevo.substr(0, 8));
+  EXPECT_EQ(prueba::leer(destino), viejo);
+}
+
+}  // namespace
+}  // namespace tarvelo
