@@ -1,0 +1,81 @@
+#include "almacen/almacen.hpp"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <variant>
+
+#include "almacen/arbol_json.hpp"
+#include "almacen/documento.hpp"
+#include "almacen/version1.hpp"
+#include "plataforma/carpetas.hpp"
+#include "plataforma/lectura.hpp"
+#include "plataforma/texto_de_ruta.hpp"
+
+namespace tarvelo {
+
+std::filesystem::path carpeta_de_datos() {
+  if (const char* propia = std::getenv("TARVELO_DATOS")) return std::filesystem::path(propia);
+  return carpeta_de_aplicaciones().value_or(std::filesystem::path(".")) / "tarvelo";
+}
+
+std::filesystem::path ruta_de_datos(const std::filesystem::path& carpeta) { return carpeta / "datos.json"; }
+
+namespace {
+
+// The book in the document's bytes, or the reason it cannot be read.
+ResultadoDatos<Libro> leer_documento(std::string bytes) {
+  auto arbol = ArbolJson::analizar(std::move(bytes));
+  if (!arbol) return ErrorDatos(fmt::format("No es un archivo válido ({})", arbol.error().texto()));
+  const ValorJson raiz = arbol.valor().raiz();
+  std::optional<ValorJson> version;
+  if (raiz.es_objeto()) {
+    if (raiz.miembro("app")) return ErrorDatos("Ese archivo es de Vemara, no de esta app");
+    version = raiz.miembro("version");
+  }
+  // Only a non-negative integer names a layout; any other "version" is read as the first one.
+  const auto numero = version ? version->entero_sin_signo() : std::nullopt;
+  if (numero == 2u) return leer_libro(raiz);
+  if (numero && *numero != 1) {
+    return ErrorDatos("Esos datos son de una versión más nueva de la app: actualizala primero");
+  }
+  return leer_documento_v1(raiz);
+}
+
+}  // namespace
+
+ResultadoDatos<LibroAbierto> abrir_libro(std::filesystem::path carpeta, SistemaArchivos& so) {
+  // An empty folder stands for the current directory, which exists.
+  if (std::error_code ec; !carpeta.empty() && !std::filesystem::create_directories(carpeta, ec) && ec) {
+    return error_del_sistema(ec.value()).envuelto(fmt::format("No pude crear {}", texto_de_ruta(carpeta)));
+  }
+
+  auto tomado = Candado::tomar(carpeta / "en-uso.lock", so);
+  if (auto* fallo = std::get_if<FalloCandado>(&tomado)) {
+    if (fallo->ocupado()) return ErrorDatos("Tarvelo ya está abierta en otra ventana");
+    if (fallo->paso == FalloCandado::Paso::Abrir) return error_del_sistema(fallo->codigo);
+    return error_del_sistema(fallo->codigo).envuelto("No pude reservar los datos");
+  }
+  Almacen almacen{std::move(carpeta), std::get<Candado>(std::move(tomado))};
+
+  // From here on every return without the store closes the lock file.
+  const auto ruta = ruta_de_datos(almacen.carpeta_datos);
+  auto leido = leer_archivo(ruta, so);
+  if (auto* error = std::get_if<ErrorSo>(&leido)) {
+    if (error->codigo == ENOENT) return LibroAbierto{std::move(almacen), libro_nuevo()};
+    return error_del_sistema(error->codigo).envuelto(fmt::format("No pude leer {}", texto_de_ruta(ruta)));
+  }
+
+  auto libro = leer_documento(std::get<std::string>(std::move(leido)));
+  if (!libro) {
+    return ErrorDatos(fmt::format("No pude abrir {} ({}). No se modificó: hay copias en la carpeta «respaldos»",
+                                  texto_de_ruta(ruta), libro.error().texto()));
+  }
+  return LibroAbierto{std::move(almacen), std::move(libro).valor()};
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,37 @@
+#pragma once
+// Where the data lives, and opening it once at start under the exclusive lock.
+
+#include <filesystem>
+
+#include "almacen/error.hpp"
+#include "modelo/libro.hpp"
+#include "plataforma/candado.hpp"
+#include "plataforma/sistema_archivos.hpp"
+
+namespace tarvelo {
+
+// The open store. Holding one means holding the lock on "en-uso.lock"; releasing it
+// closes the lock file, which gives the lock up. Move-only.
+struct Almacen {
+  std::filesystem::path carpeta_datos;
+  Candado en_uso;
+};
+
+struct LibroAbierto {
+  Almacen almacen;
+  Libro libro;
+};
+
+// $TARVELO_DATOS exactly as given when set (empty means the current directory); else
+// "tarvelo" in the user's application-data folder, or in "." when that is unknown.
+std::filesystem::path carpeta_de_datos();
+
+// The folder joined with "datos.json".
+std::filesystem::path ruta_de_datos(const std::filesystem::path& carpeta);
+
+// Creates the folder, takes the lock, reads "datos.json" (a missing one gives
+// `libro_nuevo`) and refuses documents of the sibling edition or of a newer version.
+// A failure changes no file and leaves no lock held.
+ResultadoDatos<LibroAbierto> abrir_libro(std::filesystem::path carpeta, SistemaArchivos& so = sistema_real());
+
+}  // namespace tarvelo

@@ -1,0 +1,20 @@
+#pragma once
+// Saving the whole book after every change, with one copy of the old document per day.
+
+#include <filesystem>
+
+#include "almacen/error.hpp"
+#include "modelo/resultado.hpp"
+#include "modelo/tipos.hpp"
+#include "modelo/libro.hpp"
+#include "plataforma/sistema_archivos.hpp"
+
+namespace tarvelo {
+
+// Before the first save of `hoy` copies the existing "datos.json" to
+// "respaldos/datos-YYYY-MM-DD.json"; then writes the book to "datos.json.tmp", forces it
+// to the disk and moves it over "datos.json". On failure "datos.json" is unchanged.
+ResultadoDatos<Nada> guardar_libro(const std::filesystem::path& carpeta, const Libro& libro, Fecha hoy,
+                                   SistemaArchivos& so = sistema_real());
+
+}  // namespace tarvelo
