@@ -1,0 +1,210 @@
+// Saving: the document replaced whole, the daily copy, and every failure keeping the old
+// document.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <set>
+
+#include "almacen/almacen.hpp"
+#include "almacen/documento.hpp"
+#include "almacen/guardar.hpp"
+#include "comun/fechas_de_prueba.hpp"
+#include "comun/libro_de_prueba.hpp"
+#include "plataforma_ayudas.hpp"
+#include "plataforma_sistema_falso.hpp"
+
+namespace tarvelo {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::Llamada;
+using prueba::SistemaFalso;
+
+Libro libro_de(const std::string& nombre, int gastos) {
+  Libro l = libro_nuevo();
+  l.nombre_ella = nombre;
+  for (int i = 0; i < gastos; ++i) con_gasto(l, {Parte{1, 100 + i}});
+  return l;
+}
+
+std::string texto_de(const Libro& l) {
+  std::string t;
+  escribir_libro(l, t);
+  return t;
+}
+
+std::set<std::string> nombres_en(const std::filesystem::path& carpeta) {
+  std::set<std::string> nombres;
+  for (const auto& e : std::filesystem::directory_iterator(carpeta)) nombres.insert(e.path().filename().string());
+  return nombres;
+}
+
+class GuardarLibro : public testing::Test {
+ protected:
+  ResultadoDatos<Nada> guardar(const Libro& l, Fecha hoy = HOY_PRUEBA) { return guardar_libro(carpeta.ruta(), l, hoy); }
+  std::string datos() const { return prueba::leer(carpeta / "datos.json"); }
+
+  CarpetaTemporal carpeta;
+  const std::filesystem::path respaldos = carpeta / "respaldos";
+};
+
+TEST_F(GuardarLibro, ElPrimerGuardadoEscribeElDocumentoYNingunaCopia) {
+  const Libro l = libro_de("Ana", 3);
+  ASSERT_TRUE(guardar(l));
+  EXPECT_EQ(datos(), texto_de(l));
+  EXPECT_EQ(nombres_en(carpeta.ruta()), std::set<std::string>{"datos.json"});
+  auto abierto = abrir_libro(carpeta.ruta());
+  ASSERT_TRUE(abierto) << abierto.error().texto();
+  EXPECT_EQ(abierto.valor().libro, l);
+}
+
+TEST_F(GuardarLibro, UnaCopiaPorDiaConLoQueHabiaAntesDelPrimerCambio) {
+  // The copy takes bytes as they are: it neither reads nor checks the old document.
+  const std::string viejo = "lo de ayer, tal cual\n";
+  prueba::escribir(carpeta / "datos.json", viejo);
+  const Libro uno = libro_de("Uno", 1), dos = libro_de("Dos", 2), tres = libro_de("Tres", 0);
+
+  ASSERT_TRUE(guardar(uno));
+  EXPECT_EQ(prueba::leer(respaldos / "datos-2025-12-16.json"), viejo);
+  EXPECT_EQ(datos(), texto_de(uno));
+
+  ASSERT_TRUE(guardar(dos));
+  EXPECT_EQ(prueba::leer(respaldos / "datos-2025-12-16.json"), viejo) << "a day's copy is never refreshed";
+  EXPECT_EQ(datos(), texto_de(dos));
+
+  // Past midnight, with the program still running.
+  ASSERT_TRUE(guardar(tres, dia(2025, 12, 17)));
+  EXPECT_EQ(prueba::leer(respaldos / "datos-2025-12-17.json"), texto_de(dos));
+  EXPECT_EQ(prueba::leer(respaldos / "datos-2025-12-16.json"), viejo);
+  EXPECT_EQ(datos(), texto_de(tres));
+  EXPECT_EQ(nombres_en(respaldos), (std::set<std::string>{"datos-2025-12-16.json", "datos-2025-12-17.json"}));
+  EXPECT_EQ(nombres_en(carpeta.ruta()), (std::set<std::string>{"datos.json", "respaldos"}));
+}
+
+TEST_F(GuardarLibro, ElArchivoDeLaPrimeraVersionQuedaComoCopiaDelDia) {
+  const std::string v1 = R"({"nombre_ella": "Ana", "ultimo_id": 4, "gastos": []})";
+  prueba::escribir(carpeta / "datos.json", v1);
+  auto abierto = abrir_libro(carpeta.ruta());
+  ASSERT_TRUE(abierto) << abierto.error().texto();
+  ASSERT_TRUE(guardar(abierto.valor().libro));
+  EXPECT_EQ(prueba::leer(respaldos / "datos-2025-12-16.json"), v1);
+  EXPECT_EQ(datos(), texto_de(abierto.valor().libro));
+}
+
+TEST_F(GuardarLibro, RespaldosComoArchivoHaceFallarCadaGuardado) {
+  const std::string viejo = texto_de(libro_de("Viejo", 1));
+  prueba::escribir(carpeta / "datos.json", viejo);
+  prueba::escribir(respaldos, "no soy una carpeta");
+  for (int vez = 0; vez < 2; ++vez) {
+    auto r = guardar(libro_de("Nuevo", 2));
+    ASSERT_FALSE(r);
+    ASSERT_EQ(r.error().cadena.size(), 1u) << "the system's error alone";
+    EXPECT_TRUE(r.error().cadena[0].ends_with(")")) << r.error().texto();
+    EXPECT_NE(r.error().cadena[0].find(" (os error "), std::string::npos) << r.error().texto();
+    EXPECT_EQ(datos(), viejo);
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "datos.json.tmp")) << "no change is written without the copy";
+  }
+}
+
+TEST_F(GuardarLibro, UnTemporalQueQuedoNoEstorba) {
+  prueba::escribir(carpeta / "datos.json.tmp", std::string(5000, '#'));
+  const Libro l = libro_de("Ana", 1);
+  ASSERT_TRUE(guardar(l));
+  EXPECT_EQ(datos(), texto_de(l));
+  EXPECT_FALSE(std::filesystem::exists(carpeta / "datos.json.tmp"));
+}
+
+TEST_F(GuardarLibro, EscriturasCortasEInterrumpidasTerminanElDocumento) {
+  SistemaFalso so;
+  so.tope_por_escritura = 10;
+  so.fallar(Llamada::Escribir, EINTR, 4);
+  const Libro l = libro_de("Ana", 20);
+  ASSERT_TRUE(guardar_libro(carpeta.ruta(), l, HOY_PRUEBA, so));
+  EXPECT_EQ(datos(), texto_de(l));
+  EXPECT_TRUE(so.abiertos.empty());
+}
+
+struct CasoFalla {
+  const char* nombre;
+  bool copia_hecha;  // today's copy is already there, so the first calls are the document's own
+  Llamada llamada;
+  int codigo;
+  int vez;
+  std::string texto;
+};
+
+class GuardarConFalla : public GuardarLibro, public testing::WithParamInterface<CasoFalla> {};
+
+TEST_P(GuardarConFalla, DaSuMensajeYNoPierdeNada) {
+  const auto& c = GetParam();
+  const std::string viejo = texto_de(libro_de("Viejo", 1));
+  prueba::escribir(carpeta / "datos.json", viejo);
+  if (c.copia_hecha) {
+    std::filesystem::create_directory(respaldos);
+    prueba::escribir(respaldos / "datos-2025-12-16.json", "copia de la mañana");
+  }
+  const Libro nuevo = libro_de("Nuevo", 2);
+  SistemaFalso so;
+  so.fallar(c.llamada, c.codigo, c.vez);
+
+  auto r = guardar_libro(carpeta.ruta(), nuevo, HOY_PRUEBA, so);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().texto(), c.texto);
+  EXPECT_EQ(datos(), viejo);
+  EXPECT_TRUE(so.abiertos.empty());
+  if (c.copia_hecha) {
+    EXPECT_EQ(prueba::leer(respaldos / "datos-2025-12-16.json"), "copia de la mañana");
+  } else {
+    EXPECT_FALSE(std::filesystem::exists(respaldos / "datos-2025-12-16.json")) << "no torn copy stands for the day";
+  }
+
+  // The next save goes through over whatever the failed one left.
+  ASSERT_TRUE(guardar(nuevo));
+  EXPECT_EQ(datos(), texto_de(nuevo));
+  if (!c.copia_hecha) {
+    EXPECT_EQ(prueba::leer(respaldos / "datos-2025-12-16.json"), viejo);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, GuardarConFalla,
+    testing::Values(
+        CasoFalla{"NoSeCreaElTemporal", true, Llamada::Abrir, EACCES, 1, "Permission denied (os error 13)"},
+        CasoFalla{"EscrituraFallida", true, Llamada::Escribir, ENOSPC, 1, "No space left on device (os error 28)"},
+        CasoFalla{"EscrituraDeCeroBytes", true, Llamada::Escribir, 0, 1, "failed to write whole buffer"},
+        CasoFalla{"SincronizacionFallida", true, Llamada::Sincronizar, EIO, 1, "Input/output error (os error 5)"},
+        CasoFalla{"CierreFallido", true, Llamada::Cerrar, EIO, 1, "Input/output error (os error 5)"},
+        CasoFalla{"NoSeReemplaza", true, Llamada::Renombrar, EACCES, 1,
+                  "No pude reemplazar el archivo de datos: Permission denied (os error 13)"},
+        CasoFalla{"NoSeLeeParaLaCopia", false, Llamada::Leer, EIO, 1, "Input/output error (os error 5)"},
+        CasoFalla{"LaCopiaNoSeEscribe", false, Llamada::Escribir, ENOSPC, 1, "No space left on device (os error 28)"},
+        CasoFalla{"LaCopiaNoSeRenombra", false, Llamada::Renombrar, EACCES, 1, "Permission denied (os error 13)"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(GuardarLibro, UnReemplazoFallidoDejaElDocumentoRechazadoEnElTemporal) {
+  prueba::escribir(carpeta / "datos.json", "viejo");
+  SistemaFalso so;
+  so.fallar(Llamada::Renombrar, EBUSY, 2);  // the first rename is the day's copy
+  const Libro nuevo = libro_de("Nuevo", 1);
+  auto r = guardar_libro(carpeta.ruta(), nuevo, HOY_PRUEBA, so);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().cadena,
+            (std::vector<std::string>{"No pude reemplazar el archivo de datos", "Device or resource busy (os error 16)"}));
+  EXPECT_EQ(datos(), "viejo");
+  EXPECT_EQ(prueba::leer(carpeta / "datos.json.tmp"), texto_de(nuevo));
+  EXPECT_EQ(prueba::leer(respaldos / "datos-2025-12-16.json"), "viejo");
+}
+
+TEST_F(GuardarLibro, SiNoSePuedeAsegurarLaCarpetaElGuardadoValeIgual) {
+  // The rename already took effect; calling it a failure would leave the book in memory
+  // behind the file.
+  SistemaFalso so;
+  so.fallar(Llamada::Sincronizar, EINVAL, 2);
+  const Libro l = libro_de("Ana", 1);
+  ASSERT_TRUE(guardar_libro(carpeta.ruta(), l, HOY_PRUEBA, so));
+  EXPECT_EQ(datos(), texto_de(l));
+}
+
+}  // namespace
+}  // namespace tarvelo
