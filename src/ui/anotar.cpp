@@ -1,4 +1,7 @@
 // "Anotar": the people line, the entry form, the status banner and today's purchases.
+#include <algorithm>
+#include <vector>
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +61,8 @@ class PaginaAnotar : public Pagina {
 
     auto* personas = new QWidget;
     personas_layout_ = fila(personas, rem(0.5));
+    personas_layout_->addStretch(1);
+    personas_layout_->addStretch(1);
     l->addWidget(personas);
 
     pista_ = leyenda(QStringLiteral("Para ver cuánto les queda, cargá en «Plata» cuánto tienen hoy y agreguen sus "
@@ -170,28 +175,36 @@ class PaginaAnotar : public Pagina {
   }
 
  private:
-  // Both partners' money and, when something is owed, what the household owes.
+  // Both partners' money and, when something is owed, what the household owes. The pills
+  // shown are swapped only when one reads differently: new pills cost a restyle and a layout.
   void mostrar_personas() {
     const Libro& libro = app_.libro;
-    while (QLayoutItem* item = personas_layout_->takeAt(0)) {
-      if (item->widget()) soltar_widget(item->widget());
-      delete item;
-    }
     Monto deben = 0;
     for (const Deuda& d : libro.deudas) deben = sumar(deben, pendiente(d));
-    personas_layout_->addStretch(1);
-    for (QWidget* p : std::initializer_list<QWidget*>{saldo_de_persona(libro, Persona::Ella), saldo_de_persona(libro, Persona::Yo),
-                       deben >= 1 ? pildora(estilo::ambar, q("Deben " + formatear_monto(deben))) : nullptr}) {
-      if (p == nullptr) continue;
-      personas_layout_->addWidget(p);
-      p->show();
-    }
-    personas_layout_->addStretch(1);
+    std::vector<Pildora*> nuevas = {static_cast<Pildora*>(saldo_de_persona(libro, Persona::Ella)),
+                                    static_cast<Pildora*>(saldo_de_persona(libro, Persona::Yo))};
+    if (deben >= 1) nuevas.push_back(pildora(estilo::ambar, q("Deben " + formatear_monto(deben))));
     pista_->setVisible(!tiene_plata_anotada(libro, Persona::Ella) && !tiene_plata_anotada(libro, Persona::Yo));
+
+    auto igual = [](const Pildora* a, const Pildora* b) {
+      return a->rotulo->text() == b->rotulo->text() && a->punto->color() == b->punto->color() &&
+             a->rotulo->property("rojo") == b->rotulo->property("rojo");
+    };
+    if (std::equal(nuevas.begin(), nuevas.end(), personas_.begin(), personas_.end(), igual)) {
+      qDeleteAll(nuevas);
+      return;
+    }
+    for (Pildora* p : personas_) soltar_widget(p);
+    for (std::size_t i = 0; i < nuevas.size(); ++i) {
+      personas_layout_->insertWidget(static_cast<int>(i) + 1, nuevas[i]);  // after the left stretch
+      nuevas[i]->show();
+    }
+    personas_ = std::move(nuevas);
   }
 
   TarveloApp& app_;
   QHBoxLayout* personas_layout_;
+  std::vector<Pildora*> personas_;
   QLabel* pista_;
   FilasDePartes* partes_;
   QWidget* deuda_;

@@ -44,7 +44,6 @@ std::vector<ItemElegir<Origen>> items_de_donde(const Libro& libro) {
 
 void soltar_widget(QWidget* w) {
   w->hide();
-  w->setParent(nullptr);
   w->deleteLater();
 }
 

@@ -1,5 +1,8 @@
 #include "ui/fila_gasto.hpp"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include <QBoxLayout>
 #include <QLabel>
 
@@ -66,17 +69,29 @@ ListaDeGastos::ListaDeGastos(TarveloApp& app, QWidget* padre) : QWidget(padre), 
 
 void ListaDeGastos::mostrar(const std::vector<const Gasto*>& gastos) {
   std::vector<VistaDeGasto> vistas = vistas_de_gastos(app_.libro, gastos);
-  if (vistas == vistas_) return;
-  while (QLayoutItem* item = filas_->takeAt(0)) {
-    soltar_widget(item->widget());
-    delete item;
+  if (std::equal(vistas.begin(), vistas.end(), mostradas_.begin(), mostradas_.end(),
+                 [](const VistaDeGasto& v, const Fila& f) { return v == f.vista; })) {
+    return;
   }
-  for (const VistaDeGasto& v : vistas) {
-    QWidget* f = fila_de_gasto(app_, v);
-    filas_->addWidget(f);
-    f->show();
+  std::unordered_map<Id, Fila> antes;
+  for (Fila& f : mostradas_) antes.emplace(f.vista.id, std::move(f));
+  while (QLayoutItem* item = filas_->takeAt(0)) delete item;
+  std::vector<Fila> ahora;
+  ahora.reserve(vistas.size());
+  for (VistaDeGasto& v : vistas) {
+    const auto it = antes.find(v.id);
+    if (it != antes.end() && it->second.vista == v) {
+      ahora.push_back(std::move(it->second));
+      antes.erase(it);
+    } else {
+      QWidget* w = fila_de_gasto(app_, v);
+      ahora.push_back({std::move(v), w});
+    }
+    filas_->addWidget(ahora.back().widget);
+    ahora.back().widget->show();
   }
-  vistas_ = std::move(vistas);
+  for (auto& [id, f] : antes) soltar_widget(f.widget);
+  mostradas_ = std::move(ahora);
 }
 
 }  // namespace tarvelo

@@ -19,17 +19,21 @@ QWidget* fila_de_gasto(TarveloApp& app, const Gasto& g);
 // One row per purchase, in the given order.
 std::vector<QWidget*> filas_de_gastos(TarveloApp& app, const std::vector<const Gasto*>& gastos);
 
-// A column of purchase rows that rebuilds its rows only when what they show changed, so
-// that a refresh that changed nothing in the list costs no widgets.
+// A column of purchase rows that builds a row only for a purchase whose row would read
+// differently, so that a refresh costs widgets only for what changed.
 class ListaDeGastos : public QWidget {
  public:
   explicit ListaDeGastos(TarveloApp& app, QWidget* padre = nullptr);
   void mostrar(const std::vector<const Gasto*>& gastos);
 
  private:
+  struct Fila {
+    VistaDeGasto vista;
+    QWidget* widget;
+  };
   TarveloApp& app_;
   QVBoxLayout* filas_;
-  std::vector<VistaDeGasto> vistas_;
+  std::vector<Fila> mostradas_;
 };
 
 }  // namespace tarvelo
