@@ -114,6 +114,7 @@ TEST(AbrirLibro, UnaCarpetaVaciaEsLaActual) {
 struct CasoPrimeraVersion {
   const char* nombre;
   const char* version;  // the member as written, or "" for none
+  friend void PrintTo(const CasoPrimeraVersion& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class AbrirPrimeraVersion : public testing::TestWithParam<CasoPrimeraVersion> {};
@@ -146,6 +147,7 @@ struct CasoRechazo {
   std::string documento;
   std::string motivo;  // the reason in the message, or a part of it when `exacto` is false
   bool exacto;
+  friend void PrintTo(const CasoRechazo& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class AbrirRechaza : public testing::TestWithParam<CasoRechazo> {};
@@ -218,6 +220,7 @@ struct CasoSistema {
   Llamada llamada;
   int codigo;
   std::string texto;  // "{datos}" stands for the data file's path
+  friend void PrintTo(const CasoSistema& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class AbrirConFalla : public testing::TestWithParam<CasoSistema> {};

@@ -132,6 +132,7 @@ struct CasoFalla {
   int codigo;
   int vez;
   std::string texto;
+  friend void PrintTo(const CasoFalla& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class GuardarConFalla : public GuardarLibro, public testing::WithParamInterface<CasoFalla> {};

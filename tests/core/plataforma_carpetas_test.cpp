@@ -15,6 +15,7 @@ struct CasoCarpeta {
   std::optional<std::string> xdg;
   std::optional<std::string> home;
   std::optional<std::string> esperada;
+  friend void PrintTo(const CasoCarpeta& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class CarpetaDeAplicaciones : public testing::TestWithParam<CasoCarpeta> {};

@@ -62,6 +62,7 @@ struct Tropiezo {
   Llamada llamada;
   int codigo;
   int vez;
+  friend void PrintTo(const Tropiezo& c, std::ostream* os) { *os << c.nombre; }
 };
 
 // Faults that the write gets over: the new content ends up in place all the same.
@@ -92,6 +93,7 @@ struct Falla {
   int vez;
   Paso paso;
   std::string texto;
+  friend void PrintTo(const Falla& c, std::ostream* os) { *os << c.nombre; }
 };
 
 // Faults that stop the write: the old file stays whole and nothing is left open.

@@ -24,6 +24,7 @@ struct CasoUtf8 {
   const char* nombre;
   std::string bytes;
   std::string texto;
+  friend void PrintTo(const CasoUtf8& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class Utf8ConReemplazos : public testing::TestWithParam<CasoUtf8> {};
