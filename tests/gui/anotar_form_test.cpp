@@ -1,6 +1,8 @@
 // "Anotar" before saving: the page of a new book, the part rows and their sources, the
 // debt block and the total that follow every click and keystroke.
 #include "anotar_ayuda.hpp"
+#include "modelo/deudas.hpp"
+#include "modelo/movimientos.hpp"
 #include "ui/form_gasto_renglones.hpp"
 
 using namespace tarvelo;
@@ -139,6 +141,22 @@ class AnotarFormTest : public QObject {
     QTRY_COMPARE(bloque(), std::tuple(true, true, true, false));
     quitar_parte(app, 1);
     QTRY_VERIFY(!f.campo_cuotas->isVisibleTo(&app));
+  }
+
+  void la_linea_de_personas_sigue_al_libro() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    QVERIFY(registrar_ingreso(app.libro, prueba::ahora_fijo, 2, TipoIngreso::Sueldo, 100000, "").ok());
+    QVERIFY(registrar_deuda(app.libro, prueba::ahora_fijo, "Carlos", "", 30000, std::nullopt, std::nullopt, 1, 0).ok());
+    app.refrescar();
+    QVERIFY(prueba::se_lee(&app, "Yo: $1.000"));
+    QVERIFY(prueba::se_lee(&app, "Deben $300"));
+    QVERIFY(!prueba::se_lee_algo_que_empieza(&app, "Para ver cuánto les queda"));
+    // Paid off, the debt adds nothing and the pill goes.
+    QVERIFY(registrar_pago(app.libro, app.libro.deudas[0].id, prueba::ahora_fijo, 30000, 2).ok());
+    app.refrescar();
+    QVERIFY(prueba::se_lee(&app, "Yo: $700"));
+    QVERIFY(!prueba::se_lee_algo_que_empieza(&app, "Deben"));
   }
 
   void lo_escrito_queda_al_cambiar_de_pantalla() {

@@ -30,6 +30,13 @@ bool form_vacio(const FormGasto& f) {
   return f.renglones.size() == 1 && !f.editando;
 }
 
+// Whether the row of purchase `a` is listed above that of `b`.
+bool arriba_de(QWidget* raiz, Id a, Id b) {
+  QWidget* fa = prueba::buscar(raiz, QStringLiteral("editar-%1").arg(a));
+  QWidget* fb = prueba::buscar(raiz, QStringLiteral("editar-%1").arg(b));
+  return fa && fb && fa->mapTo(raiz, QPoint()).y() < fb->mapTo(raiz, QPoint()).y();
+}
+
 // A purchase of $50 + $25 and $100 borrowed from Juan in 3 installments, bought at 09:30:15
 // two days ago, and before it a $1 purchase from today.
 void cargar_compras(TarveloApp& app) {
@@ -94,8 +101,16 @@ class AnotarGuardarTest : public QObject {
     prueba::pulsar(boton);
     QTRY_COMPARE(aviso(app), QStringLiteral("Anotado: $300"));
     QVERIFY(f.renglones[0].origen == Origen::de_cuenta(2));
-    // Newest first; same minute, so book order.
     QTRY_COMPARE(prueba::buscar<QLabel>(&app, "total-hoy")->text(), QStringLiteral("$1.800"));
+    // Same minute: book order, the earlier one above. Moved later, the edited one goes on top
+    // and reads as saved.
+    QVERIFY(arriba_de(&app, 3, 4));
+    editar_gasto(app, 4);
+    f.campo_hora->setText("11:00");
+    enter(f.campo_hora);
+    QCOMPARE(aviso(app), QStringLiteral("Cambios guardados ($300)"));
+    QTRY_VERIFY(arriba_de(&app, 4, 3));
+    QCOMPARE(prueba::fila_de(&app, 4).value(1), QStringLiteral("mar 16/12 11:00"));
 
     // Closing and opening the window on the same folder lists them still.
     e.app.reset();
