@@ -1,7 +1,5 @@
 #include "plataforma/texto_de_ruta.hpp"
 
-#include <algorithm>
-
 namespace tarvelo {
 
 namespace {
@@ -38,20 +36,19 @@ std::string utf8_con_reemplazos(std::string_view s) {
       continue;
     }
     const Forma f = forma_de(b);
-    int bien = f.largo == 0 ? 0 : 1;  // bytes of the sequence that fit so far
-    while (bien > 0 && bien < f.largo && i + bien < s.size()) {
+    int bien = 1;  // bytes that fit a well-formed sequence so far
+    while (bien < f.largo && i + bien < s.size()) {
       const auto c = static_cast<unsigned char>(s[i + bien]);
       const bool cabe = bien == 1 ? (c >= f.min && c <= f.max) : (c >= 0x80 && c <= 0xBF);
       if (!cabe) break;
       ++bien;
     }
-    if (bien > 0 && bien == f.largo) {
+    if (bien == f.largo) {
       t.append(s.substr(i, bien));
-      i += bien;
     } else {
       t += reemplazo;
-      i += std::max(bien, 1);
     }
+    i += bien;
   }
   return t;
 }

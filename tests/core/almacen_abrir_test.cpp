@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <set>
 
 #include "almacen/almacen.hpp"
 #include "almacen/documento.hpp"
@@ -16,6 +15,7 @@ namespace tarvelo {
 namespace {
 
 using prueba::CarpetaTemporal;
+using prueba::nombres_en;
 using prueba::EntornoTemporal;
 using prueba::Llamada;
 using prueba::SistemaFalso;
@@ -24,12 +24,6 @@ const std::string aviso_respaldos = ". No se modificó: hay copias en la carpeta
 
 bool candado_libre(const std::filesystem::path& carpeta) {
   return std::holds_alternative<Candado>(Candado::tomar(carpeta / "en-uso.lock"));
-}
-
-std::set<std::string> nombres_en(const std::filesystem::path& carpeta) {
-  std::set<std::string> nombres;
-  for (const auto& e : std::filesystem::directory_iterator(carpeta)) nombres.insert(e.path().filename().string());
-  return nombres;
 }
 
 Libro libro_con_gastos() {

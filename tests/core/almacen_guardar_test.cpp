@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <set>
 
 #include "almacen/almacen.hpp"
 #include "almacen/documento.hpp"
@@ -18,6 +17,7 @@ namespace tarvelo {
 namespace {
 
 using prueba::CarpetaTemporal;
+using prueba::nombres_en;
 using prueba::Llamada;
 using prueba::SistemaFalso;
 
@@ -32,12 +32,6 @@ std::string texto_de(const Libro& l) {
   std::string t;
   escribir_libro(l, t);
   return t;
-}
-
-std::set<std::string> nombres_en(const std::filesystem::path& carpeta) {
-  std::set<std::string> nombres;
-  for (const auto& e : std::filesystem::directory_iterator(carpeta)) nombres.insert(e.path().filename().string());
-  return nombres;
 }
 
 class GuardarLibro : public testing::Test {

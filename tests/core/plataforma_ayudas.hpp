@@ -1,6 +1,6 @@
 #pragma once
-// Test helpers for files: a private temporary folder, whole-file reads and writes, and
-// an environment variable set for the length of one test.
+// Test helpers for files: a private temporary folder, whole-file reads and writes, the
+// names in a folder, and an environment variable set for the length of one test.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,6 +49,13 @@ inline void escribir(const std::filesystem::path& ruta, std::string_view bytes) 
   std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!f) throw std::runtime_error("no se puede escribir " + ruta.string());
+}
+
+// The names of the entries of a folder.
+inline std::set<std::string> nombres_en(const std::filesystem::path& carpeta) {
+  std::set<std::string> nombres;
+  for (const auto& e : std::filesystem::directory_iterator(carpeta)) nombres.insert(e.path().filename().string());
+  return nombres;
 }
 
 // Sets (or, with nullopt, unsets) a variable and puts back the old value afterwards.
