@@ -108,9 +108,10 @@ void volver_a_anotar(benchmark::State& estado) {
   }
 }
 
+// Saving adds to today's list, so it runs last, where it cannot weigh on the others.
 BENCHMARK(una_tecla)->Unit(benchmark::kMillisecond);
-BENCHMARK(anotar_un_gasto)->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(volver_a_anotar)->Unit(benchmark::kMillisecond);
+BENCHMARK(anotar_un_gasto)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 }  // namespace tarvelo
