@@ -184,7 +184,6 @@ class PaginaAnotar : public Pagina {
     std::vector<Pildora*> nuevas = {static_cast<Pildora*>(saldo_de_persona(libro, Persona::Ella)),
                                     static_cast<Pildora*>(saldo_de_persona(libro, Persona::Yo))};
     if (deben >= 1) nuevas.push_back(pildora(estilo::ambar, q("Deben " + formatear_monto(deben))));
-    pista_->setVisible(!tiene_plata_anotada(libro, Persona::Ella) && !tiene_plata_anotada(libro, Persona::Yo));
 
     auto igual = [](const Pildora* a, const Pildora* b) {
       return a->rotulo->text() == b->rotulo->text() && a->punto->color() == b->punto->color() &&
@@ -194,6 +193,9 @@ class PaginaAnotar : public Pagina {
       qDeleteAll(nuevas);
       return;
     }
+    // A pill reads "sin cargar" exactly when its partner has no money recorded, so the hint
+    // can only change when a pill does.
+    pista_->setVisible(!tiene_plata_anotada(libro, Persona::Ella) && !tiene_plata_anotada(libro, Persona::Yo));
     for (Pildora* p : personas_) soltar_widget(p);
     for (std::size_t i = 0; i < nuevas.size(); ++i) {
       personas_layout_->insertWidget(static_cast<int>(i) + 1, nuevas[i]);  // after the left stretch
