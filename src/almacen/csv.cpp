@@ -61,11 +61,20 @@ bool es_numero(std::string_view t) {
   return i == t.size();
 }
 
+// A negative amount as the export writes it: "-" then digits, maybe a comma and more digits.
+bool es_monto_con_coma(std::string_view t) {
+  auto coma = t.find(',');
+  auto son_digitos = [](std::string_view d) { return !d.empty() && std::ranges::all_of(d, es_digito); };
+  return t.size() > 1 && t[0] == '-' && son_digitos(t.substr(1, coma == std::string_view::npos ? coma : coma - 1)) &&
+         (coma == std::string_view::npos || son_digitos(t.substr(coma + 1)));
+}
+
 bool lleva_apostrofo(std::string_view t) {
   if (t.empty()) return false;
   if (t[0] == '=' || t[0] == '+' || t[0] == '@') return true;
-  // Amounts begin with "-" too: a negative amount holds a comma or is a whole number.
-  return t[0] == '-' && !es_numero(t) && t.find(',') == std::string_view::npos;
+  // Amounts begin with "-" too, but any other text that does (say "-1,2+cmd|...") would
+  // reach the spreadsheet as a formula, so only whole numbers go without the apostrophe.
+  return t[0] == '-' && !es_numero(t) && !es_monto_con_coma(t);
 }
 
 const char* texto_movimiento(TipoIngreso tipo) {

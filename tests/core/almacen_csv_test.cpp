@@ -214,11 +214,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCampo{"@usuario", R"c("'@usuario")c"}, CasoCampo{"-", R"c("'-")c"}, CasoCampo{"-abc", R"c("'-abc")c"},
         CasoCampo{"-1e", R"c("'-1e")c"}, CasoCampo{"-.", R"c("'-.")c"}, CasoCampo{"--5", R"c("'--5")c"},
         CasoCampo{R"c(="x")c", R"c("'=""x""")c"},
-        // Numbers, and anything with a comma like a negative amount, go through as they are.
+        // Numbers, negative amounts with their decimal comma among them, go through as they are;
+        // other texts that begin with a minus sign get the apostrophe, commas or not.
         CasoCampo{"-5", R"c("-5")c"}, CasoCampo{"-1,5", R"c("-1,5")c"}, CasoCampo{"-2e3", R"c("-2e3")c"},
         CasoCampo{"-inf", R"c("-inf")c"}, CasoCampo{"-Infinity", R"c("-Infinity")c"}, CasoCampo{"-NaN", R"c("-NaN")c"},
         CasoCampo{"-.5", R"c("-.5")c"}, CasoCampo{"-5.", R"c("-5.")c"}, CasoCampo{"-1.5E-3", R"c("-1.5E-3")c"},
-        CasoCampo{"-abc,def", R"c("-abc,def")c"}, CasoCampo{"a=b", R"c("a=b")c"}));
+        CasoCampo{"-abc,def", R"c("'-abc,def")c"},
+        CasoCampo{"-1,2+cmd|' /C calc'!A0", R"c("'-1,2+cmd|' /C calc'!A0")c"}, CasoCampo{"-1,", R"c("'-1,")c"},
+        CasoCampo{"-1234,56", R"c("-1234,56")c"}, CasoCampo{"a=b", R"c("a=b")c"}));
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class EscribirCsv : public testing::Test {
