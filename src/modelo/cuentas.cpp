@@ -145,10 +145,13 @@ bool tiene_movimientos(const Libro& libro, Id cuenta) {
          });
 }
 
+// Reads only the records that bring money in, and stops at the first one: the screens ask
+// this on every refresh, and purchases, the longest list, never count.
 bool recibio_plata(const Libro& libro, Id cuenta) {
-  bool recibio = false;
-  por_cada_movimiento(libro, [&](Id c, Monto, bool entra) { recibio = recibio || (entra && c == cuenta); });
-  return recibio;
+  return std::any_of(libro.ingresos.begin(), libro.ingresos.end(), [&](const Ingreso& i) { return i.cuenta == cuenta; }) ||
+         std::any_of(libro.ajustes.begin(), libro.ajustes.end(), [&](const Ajuste& a) { return a.cuenta == cuenta; }) ||
+         std::any_of(libro.deudas.begin(), libro.deudas.end(), [&](const Deuda& d) { return d.entro_a == cuenta; }) ||
+         std::any_of(libro.pases.begin(), libro.pases.end(), [&](const Pase& p) { return p.a == cuenta; });
 }
 
 Monto saldo_cuenta(const Libro& libro, Id cuenta) {
@@ -160,8 +163,9 @@ Monto saldo_cuenta(const Libro& libro, Id cuenta) {
 }
 
 bool tiene_plata_anotada(const Libro& libro, Persona persona) {
-  const auto estado = estado_de_persona(libro, persona);
-  return std::any_of(estado.begin(), estado.end(), [](const auto& e) { return e.second.recibio; });
+  return std::any_of(libro.cuentas.begin(), libro.cuentas.end(), [&](const Cuenta& c) {
+    return c.dueno == persona && !es_tarjeta(c) && recibio_plata(libro, c.id);
+  });
 }
 
 Monto plata_de(const Libro& libro, Persona persona) {
