@@ -66,9 +66,7 @@ Resultado<Nada> registrar_deuda(Libro& libro, FechaHora fecha, std::string_view 
     return Rechazo{fmt::format("La cuota en la que vas tiene que ser de 1 a {}", cuotas)};
   }
   if (entro_a) {
-    const Cuenta* cuenta = buscar_cuenta(libro, *entro_a);
-    if (!cuenta) return Rechazo{mensaje_cuenta_no_existe};
-    if (cuenta->tipo == TipoCuenta::Tarjeta) return Rechazo{mensaje_tarjeta};
+    if (auto valida = validar_cuenta_con_plata(libro, *entro_a); !valida) return valida;
   }
   Deuda d;
   d.id = nuevo_id(libro);
@@ -85,9 +83,7 @@ Resultado<Nada> registrar_deuda(Libro& libro, FechaHora fecha, std::string_view 
 }
 
 Resultado<Nada> registrar_pago(Libro& libro, Id deuda, FechaHora fecha, Monto monto, Id de) {
-  const Cuenta* cuenta = buscar_cuenta(libro, de);
-  if (!cuenta) return Rechazo{mensaje_cuenta_no_existe};
-  if (cuenta->tipo == TipoCuenta::Tarjeta) return Rechazo{mensaje_tarjeta};
+  if (auto valida = validar_cuenta_con_plata(libro, de); !valida) return valida;
   Deuda* d = buscar_deuda(libro, deuda);
   if (!d) return Rechazo{"Esa deuda ya no existe"};
   if (monto < 1) return Rechazo{"Poné cuánto pagaste"};
