@@ -148,10 +148,14 @@ bool tiene_movimientos(const Libro& libro, Id cuenta) {
 // Reads only the records that bring money in, and stops at the first one: the screens ask
 // this on every refresh, and purchases, the longest list, never count.
 bool recibio_plata(const Libro& libro, Id cuenta) {
+  return tuvo_plata_propia(libro, cuenta) ||
+         std::any_of(libro.pases.begin(), libro.pases.end(), [&](const Pase& p) { return p.a == cuenta; });
+}
+
+bool tuvo_plata_propia(const Libro& libro, Id cuenta) {
   return std::any_of(libro.ingresos.begin(), libro.ingresos.end(), [&](const Ingreso& i) { return i.cuenta == cuenta; }) ||
          std::any_of(libro.ajustes.begin(), libro.ajustes.end(), [&](const Ajuste& a) { return a.cuenta == cuenta; }) ||
-         std::any_of(libro.deudas.begin(), libro.deudas.end(), [&](const Deuda& d) { return d.entro_a == cuenta; }) ||
-         std::any_of(libro.pases.begin(), libro.pases.end(), [&](const Pase& p) { return p.a == cuenta; });
+         std::any_of(libro.deudas.begin(), libro.deudas.end(), [&](const Deuda& d) { return d.entro_a == cuenta; });
 }
 
 Monto saldo_cuenta(const Libro& libro, Id cuenta) {

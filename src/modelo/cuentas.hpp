@@ -34,6 +34,8 @@ Resultado<Nada> borrar_cuenta(Libro& libro, Id cuenta);
 bool tiene_movimientos(const Libro& libro, Id cuenta);
 // Money ever came in: an income, an adjustment, a debt's borrowed money or a transfer in.
 bool recibio_plata(const Libro& libro, Id cuenta);
+// The same but for transfers in: money the account had of its own, not moved from another one.
+bool tuvo_plata_propia(const Libro& libro, Id cuenta);
 // Defined for every identifier; a card's is minus what was charged to it.
 Monto saldo_cuenta(const Libro& libro, Id cuenta);
 bool tiene_plata_anotada(const Libro& libro, Persona persona);

@@ -1,7 +1,5 @@
 #include "modelo/movimientos.hpp"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "dinero/dinero.hpp"
@@ -9,18 +7,6 @@
 #include "modelo/cuentas.hpp"
 
 namespace tarvelo {
-
-namespace {
-
-// Money of its own came in: unlike `recibio_plata`, transfers in do not count, so an account
-// fed only by transfers still gets its initial balance from a count.
-bool tuvo_plata_propia(const Libro& libro, Id cuenta) {
-  return std::any_of(libro.ingresos.begin(), libro.ingresos.end(), [&](const Ingreso& i) { return i.cuenta == cuenta; }) ||
-         std::any_of(libro.ajustes.begin(), libro.ajustes.end(), [&](const Ajuste& a) { return a.cuenta == cuenta; }) ||
-         std::any_of(libro.deudas.begin(), libro.deudas.end(), [&](const Deuda& d) { return d.entro_a == cuenta; });
-}
-
-}  // namespace
 
 Resultado<Nada> registrar_ingreso(Libro& libro, FechaHora fecha, Id cuenta, TipoIngreso tipo, Monto monto,
                                   std::string_view nota) {
@@ -49,6 +35,7 @@ Resultado<std::string> contar_plata(Libro& libro, FechaHora fecha, Id cuenta, Mo
     libro.ajustes.push_back(Ajuste{nuevo_id(libro), fecha, cuenta, diferencia});
     return fmt::format("Faltan {}: quedó como plata perdida", formatear_monto(negar(diferencia)));
   }
+  // Transfers in do not count here: an account fed only by them gets its initial balance.
   if (tuvo_plata_propia(libro, cuenta)) {
     libro.ajustes.push_back(Ajuste{nuevo_id(libro), fecha, cuenta, diferencia});
     return fmt::format("Sobran {}: saldo corregido", formatear_monto(diferencia));
