@@ -8,6 +8,7 @@
 #include "comun/libro_de_prueba.hpp"
 #include "modelo/cuentas.hpp"
 #include "modelo/deudas.hpp"
+#include "modelo/movimientos.hpp"
 
 namespace tarvelo {
 namespace {
@@ -139,6 +140,16 @@ TEST(BorrarDelLibro, BorrarEntradasPuedeDejarUnSaldoEnRojo) {
   EXPECT_EQ(saldo_cuenta(b.l, b.banco), 0);
   // With no movement left, the bank account can go: Yo keeps cash.
   EXPECT_TRUE(borrar_del_libro(b.l, {Tipo::Cuenta, b.banco}));
+}
+
+TEST(BorrarDelLibro, ElIdDelUltimoBorradoNoSeVuelveADar) {
+  Libro l = libro_nuevo();
+  ASSERT_TRUE(registrar_ingreso(l, FECHA_PRUEBA, YO_EFECTIVO, TipoIngreso::Sueldo, 500, ""));
+  const Id borrado = l.ingresos.back().id;
+  ASSERT_TRUE(borrar_del_libro(l, {Tipo::Ingreso, borrado}));
+  ASSERT_TRUE(registrar_pase(l, FECHA_PRUEBA, YO_EFECTIVO, ELLA_EFECTIVO, 100));
+  EXPECT_EQ(l.pases.back().id, borrado + 1);
+  EXPECT_EQ(l.ultimo_id, borrado + 1);
 }
 
 TEST(Quitar, QuitaCadaRegistroConEseIdYConservaElOrden) {
