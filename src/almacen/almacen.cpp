@@ -37,11 +37,13 @@ ResultadoDatos<Libro> leer_documento(std::string bytes) {
     if (raiz.miembro("app")) return ErrorDatos("Ese archivo es de Vemara, no de esta app");
     version = raiz.miembro("version");
   }
-  // Only a non-negative integer names a layout; any other "version" is read as the first one.
-  const auto numero = version ? version->entero_sin_signo() : std::nullopt;
-  if (numero == 2u) return leer_libro(raiz);
-  if (numero && *numero != 1) {
-    return ErrorDatos("Esos datos son de una versión más nueva de la app: actualizala primero");
+  // Only a non-negative integer names a layout, however many digits it has; any other
+  // "version" is read as the first one.
+  if (version && version->tipo() == TipoJson::Entero && version->entero_con_signo().value_or(0) >= 0 &&
+      !version->numero_escrito().starts_with('-')) {
+    const auto numero = version->entero_sin_signo();
+    if (numero == 2u) return leer_libro(raiz);
+    if (numero != 1u) return ErrorDatos("Esos datos son de una versión más nueva de la app: actualizala primero");
   }
   return leer_documento_v1(raiz);
 }

@@ -133,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, AbrirPrimeraVersion,
                                          CasoPrimeraVersion{"DosConDecimales", R"("version": 2.0, )"},
                                          CasoPrimeraVersion{"DosComoTexto", R"("version": "2", )"},
                                          CasoPrimeraVersion{"Negativa", R"("version": -3, )"},
+                                         CasoPrimeraVersion{"NegativaEnorme", R"("version": -99999999999999999999, )"},
                                          CasoPrimeraVersion{"Nula", R"("version": null, )"}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
@@ -184,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"DeVemaraAunqueDigaVersionDos", R"({"version": 2, "app": null})", vemara, true},
         CasoRechazo{"VersionTres", R"({"version": 3})", mas_nueva, true},
         CasoRechazo{"VersionCero", R"({"version": 0})", mas_nueva, true},
+        CasoRechazo{"VersionMasAllaDeSesentaYCuatroBits", R"({"version": 18446744073709551616})", mas_nueva, true},
         CasoRechazo{"RegistroRoto", R"({"version": 2, "gastos": [{"id": 1}]})", "fecha", false},
         CasoRechazo{"PrimeraVersionConArregloCorto",
                     R"([1, "Ana", "Beto", [[3, "2025-12-16T10:30:00", "Pan", "", 100, 0]]])",
