@@ -157,11 +157,14 @@ bool leer_variante(ValorJson v, std::span<const std::string_view> nombres, std::
   if (v.tipo() == TipoJson::Texto) {
     nombre = v.texto();
   } else if (v.es_objeto()) {
-    if (v.cantidad() != 1) {
+    // A key written twice is still one member, holding its last value.
+    bool una_clave = v.cantidad() > 0;
+    if (una_clave) nombre = (*v.miembros().begin()).clave;
+    for (const auto& m : v.miembros()) una_clave = una_clave && m.clave == nombre;
+    if (!una_clave) {
       error = "invalid value: map, expected map with a single key";
       return false;
     }
-    nombre = (*v.miembros().begin()).clave;
   } else {
     error = tipo_invalido(v, "string or map");
     return false;
@@ -174,7 +177,7 @@ bool leer_variante(ValorJson v, std::span<const std::string_view> nombres, std::
     return false;
   }
   if (v.es_objeto()) {
-    const ValorJson unidad = (*v.miembros().begin()).valor;
+    const ValorJson unidad = *v.miembro(nombre);
     if (!unidad.es_nulo()) {
       error = tipo_invalido(unidad, "unit");
       return false;

@@ -273,12 +273,17 @@ TEST(LeerLibro, EnumeracionesComoNombreOObjetoDeUnaClave) {
   ASSERT_TRUE(r2) << r2.error().texto();
   EXPECT_EQ(r2.valor().cuentas[0].tipo, TipoCuenta::Billetera);
   EXPECT_EQ(r2.valor().cuentas[0].dueno, Persona::Ella);
+  // A key written twice is one member with its last value.
+  auto r3 = leer(cuenta(R"({"Banco": 1, "Banco": null})", R"("Yo")"));
+  ASSERT_TRUE(r3) << r3.error().texto();
+  EXPECT_EQ(r3.valor().cuentas[0].tipo, TipoCuenta::Banco);
 
   struct Caso {
     std::string tipo, dueno, error;
   };
   const Caso casos[] = {
       {R"({"Banco": 1})", R"("Yo")", "invalid type: integer `1`, expected unit"},
+      {R"({"Banco": null, "Banco": 1})", R"("Yo")", "invalid type: integer `1`, expected unit"},
       {"{}", R"("Yo")", "invalid value: map, expected map with a single key"},
       {R"({"Banco": null, "Tarjeta": null})", R"("Yo")", "invalid value: map, expected map with a single key"},
       {R"("banco")", R"("Yo")", "unknown variant `banco`, expected one of `Efectivo`, `Banco`, `Billetera`, `Tarjeta`"},
