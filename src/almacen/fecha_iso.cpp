@@ -142,11 +142,6 @@ void escribir_fecha_iso(std::string& salida, Fecha f) {
   salida.append(buf, escribir_fecha_iso(buf, f));
 }
 
-void escribir_fecha_hora_iso(std::string& salida, FechaHora f) {
-  char buf[largo_maximo_iso];
-  salida.append(buf, escribir_fecha_hora_iso(buf, f));
-}
-
 Resultado<Fecha> leer_fecha_iso(std::string_view texto) {
   Lector l(texto);
   Fecha f{};

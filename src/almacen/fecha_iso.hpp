@@ -17,7 +17,6 @@ char* escribir_fecha_iso(char* destino, Fecha f);
 char* escribir_fecha_hora_iso(char* destino, FechaHora f);
 // The same, appended to a string.
 void escribir_fecha_iso(std::string& salida, Fecha f);
-void escribir_fecha_hora_iso(std::string& salida, FechaHora f);
 
 // The same forms, the seconds required, a fraction optional (digits past the ninth are
 // dropped). A refusal gives the reason: "input is out of range", "premature end of input",
