@@ -95,7 +95,7 @@ void TarveloApp::armar_marco() {
   marca->setFixedSize(36, 36);
   marca->setPixmap(logo_de(*this, 36));
   arriba->addWidget(marca, 0, Qt::AlignHCenter);
-  arriba->addSpacing(rem(0.5) - rem(0.25));
+  arriba->addSpacing(rem(0.5));  // the logo's bottom margin; the column's gap comes on top of it
 
   paginas_ = new QStackedWidget;
   for (int i = 0; i < cantidad_de_pantallas; ++i) {

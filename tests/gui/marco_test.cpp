@@ -65,6 +65,32 @@ class MarcoTest : public QObject {
     }
   }
 
+  void la_barra_tiene_sus_medidas() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.libro.deudas.push_back(deuda(1, hoy_fijo));
+    app.refrescar();
+    const auto lugar = [&app](QWidget* w) { return QRect(w->mapTo(&app, QPoint(0, 0)), w->size()); };
+    HALLAR(logo, QLabel, &app, "logo");
+    HALLAR(anotar, Pulsable, &app, "Anotar");
+    HALLAR(deudas, Pulsable, &app, "Deudas");
+    HALLAR(acerca, Pulsable, &app, "Acerca de");
+    QCOMPARE(logo->parentWidget()->width(), 86);
+    // 0.75 rem above the logo; its 0.5 rem bottom margin plus the 0.25 rem gap before "Anotar".
+    QCOMPARE(lugar(logo).topLeft().y(), 12);
+    QCOMPARE(logo->size(), QSize(36, 36));
+    QCOMPARE(lugar(anotar).top(), 48 + 8 + 4);
+    QCOMPARE(lugar(acerca).bottom() + 1, app.height() - 12);
+    for (Pulsable* item : {anotar, deudas, acerca}) {
+      QCOMPARE(item->width(), 72);
+      QCOMPARE(lugar(item).center().x(), lugar(logo).center().x());
+    }
+    // The badge: 0.375 rem from the top and 0.75 rem from the right of "Deudas".
+    auto* insignia = deudas->findChild<Punto*>(QStringLiteral("insignia"));
+    QVERIFY(insignia && insignia->isVisibleTo(&app));
+    QCOMPARE(insignia->geometry(), QRect(72 - 12 - 7, 6, 7, 7));
+  }
+
   void cambiar_de_pagina_conserva_lo_escrito() {
     Entorno e;
     TarveloApp& app = e.abrir();
