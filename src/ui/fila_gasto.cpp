@@ -82,14 +82,16 @@ void ListaDeGastos::mostrar(const std::vector<const Gasto*>& gastos) {
                  [](const VistaDeGasto& v, const Fila& f) { return v == f.vista; })) {
     return;
   }
-  std::unordered_map<Id, Fila> antes;
+  // A hand-edited document may repeat an identifier: every row shown before is kept track of.
+  std::unordered_multimap<Id, Fila> antes;
   for (Fila& f : mostradas_) antes.emplace(f.vista.id, std::move(f));
   while (QLayoutItem* item = filas_->takeAt(0)) delete item;
   std::vector<Fila> ahora;
   ahora.reserve(vistas.size());
   for (VistaDeGasto& v : vistas) {
-    const auto it = antes.find(v.id);
-    if (it != antes.end() && it->second.vista == v) {
+    const auto [desde, hasta] = antes.equal_range(v.id);
+    const auto it = std::find_if(desde, hasta, [&v](const auto& par) { return par.second.vista == v; });
+    if (it != hasta) {
       ahora.push_back(std::move(it->second));
       antes.erase(it);
     } else {

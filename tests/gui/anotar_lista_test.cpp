@@ -5,6 +5,17 @@
 using namespace tarvelo;
 using prueba::Entorno;
 
+namespace {
+
+// The visible rows of purchase `id`, counted by their edit buttons.
+int filas_de(QWidget* raiz, Id id) {
+  int n = 0;
+  for (QWidget* w : raiz->findChildren<QWidget*>(QStringLiteral("editar-%1").arg(id))) n += w->isVisibleTo(raiz);
+  return n;
+}
+
+}  // namespace
+
 class AnotarListaTest : public QObject {
   Q_OBJECT
  private slots:
@@ -51,6 +62,28 @@ class AnotarListaTest : public QObject {
       hallada->setSelection(0, static_cast<int>(texto.size()));
       QCOMPARE(hallada->selectedText(), texto);
     }
+  }
+
+  // A hand-edited document may give two purchases one identifier: each gets one row, and
+  // rebuilding the list leaves no row of an earlier drawing behind.
+  void dos_compras_con_el_mismo_id() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.libro.gastos = {Gasto{3, prueba::ahora_fijo, "Pan", "", {{1, 100}}, 0},
+                        Gasto{3, prueba::ahora_fijo, "Leche", "", {{1, 200}}, 0}};
+    app.libro.ultimo_id = 3;
+    app.refrescar();
+    QCOMPARE(filas_de(&app, 3), 2);
+    app.libro.gastos.push_back(Gasto{4, prueba::ahora_fijo, "Café", "", {{1, 300}}, 0});
+    app.refrescar();
+    QCOMPARE(filas_de(&app, 3), 2);
+    QCOMPARE(filas_de(&app, 4), 1);
+    app.libro.gastos.erase(app.libro.gastos.begin());
+    app.refrescar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(filas_de(&app, 3), 1);
+    QVERIFY(prueba::se_lee(&app, "Leche"));
+    QVERIFY(!prueba::se_lee(&app, "Pan"));
   }
 };
 
