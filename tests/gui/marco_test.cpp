@@ -91,6 +91,25 @@ class MarcoTest : public QObject {
     QCOMPARE(insignia->geometry(), QRect(72 - 12 - 7, 6, 7, 7));
   }
 
+  void los_items_de_la_barra_se_pintan_segun_su_estado() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    HALLAR(anotar, Pulsable, &app, "Anotar");
+    HALLAR(plata, Pulsable, &app, "Plata");
+    const auto fondo = [&app](Pulsable* item, bool encima) {
+      item->setAttribute(Qt::WA_UnderMouse, encima);
+      const QImage img = app.grab().toImage();
+      return img.pixelColor(item->mapTo(&app, QPoint(item->width() / 2, 3)) * img.devicePixelRatio()).name();
+    };
+    QCOMPARE(fondo(anotar, false), QStringLiteral("#f2f2f2"));
+    QCOMPARE(fondo(anotar, true), QStringLiteral("#ffffff"));
+    QCOMPARE(fondo(plata, false), QStringLiteral("#141414"));  // no fill: the sidebar's
+    QCOMPARE(fondo(plata, true), QStringLiteral("#202020"));
+    QVERIFY(prueba::pinta_color(anotar, QColor(0x0A, 0x0A, 0x0A)));
+    QVERIFY(prueba::pinta_color(plata, QColor(0x8E, 0x8E, 0x8E)));
+    QCOMPARE(plata->cursor().shape(), Qt::PointingHandCursor);
+  }
+
   void cambiar_de_pagina_conserva_lo_escrito() {
     Entorno e;
     TarveloApp& app = e.abrir();
