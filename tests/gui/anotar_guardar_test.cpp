@@ -280,6 +280,51 @@ class AnotarGuardarTest : public QObject {
     QVERIFY(app.libro.gastos[0].detalle == "Pan");
   }
 
+  // A card's debt names the card, not a lender; one installment and no due date leave
+  // their inputs empty.
+  void editar_una_compra_con_tarjeta() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    prueba::agregar_cuenta(app, 3, "Visa", TipoCuenta::Tarjeta, Persona::Yo);
+    Deuda d;
+    d.id = 5;
+    d.fecha = prueba::ahora_fijo;
+    d.acreedor = "Visa";
+    d.monto = 150000;
+    d.gasto_id = 4;
+    d.tarjeta = 3;
+    d.cuotas = 1;
+    app.libro.gastos = {Gasto{4, prueba::ahora_fijo, "Tele", "", {{3, 150000}}, 0}};
+    app.libro.deudas = {d};
+    app.libro.ultimo_id = 5;
+    editar_gasto(app, 4);
+    const FormGasto& f = app.form_gasto;
+    QVERIFY(f.renglones[0].origen == Origen::de_cuenta(3));
+    QCOMPARE(f.renglones[0].campo_monto->text(), QStringLiteral("1.500"));
+    QCOMPARE(f.campo_quien_presto->text(), QString());
+    QCOMPARE(f.campo_cuotas->text(), QString());
+    QCOMPARE(f.campo_vence->text(), QString());
+  }
+
+  // A stored date outside the years that can be typed loads as text that does not read back:
+  // saving reports it until the date is emptied, which keeps the stored one.
+  void editar_una_compra_de_un_anio_que_no_se_escribe() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    const FechaHora vieja{Fecha{std::chrono::year{1999}, std::chrono::month{3}, std::chrono::day{5}}, 8 * 3600, 0};
+    app.libro.gastos = {Gasto{3, vieja, "Radio", "", {{1, 100}}, 0}};
+    app.libro.ultimo_id = 3;
+    editar_gasto(app, 3);
+    QCOMPARE(app.form_gasto.campo_fecha->text(), QStringLiteral("05/03/1999"));
+    al_anotar_gasto(app);
+    QCOMPARE(aviso(app), QStringLiteral("No entiendo la fecha «05/03/1999». Usá día/mes"));
+    QCOMPARE(app.form_gasto.editando, std::optional<Id>(3));
+    app.form_gasto.campo_fecha->clear();
+    al_anotar_gasto(app);
+    QCOMPARE(aviso(app), QStringLiteral("Cambios guardados ($1)"));
+    QCOMPARE(app.libro.gastos[0].fecha, vieja);
+  }
+
   void editar_una_compra_sin_partes_ni_prestado() {
     Entorno e;
     TarveloApp& app = e.abrir();
