@@ -269,6 +269,13 @@ class AnotarGuardarTest : public QObject {
     prueba::pulsar(editar);
     QTRY_VERIFY(prueba::se_ve(&app, "cancelar-edicion"));
     QCOMPARE(app.form_gasto.campo_detalle->text(), QStringLiteral("Pan"));
+    // "Cancelar" stands left of the main button; the listed row waits for the save.
+    HALLAR(principal, Pulsable, &app, "anotar-gasto");
+    HALLAR(cancelar_antes, Pulsable, &app, "cancelar-edicion");
+    QVERIFY(cancelar_antes->mapTo(&app, QPoint()).x() < principal->mapTo(&app, QPoint()).x());
+    prueba::escribir(app.form_gasto.campo_detalle, " integral");
+    app.refrescar();
+    QCOMPARE(prueba::fila_de(&app, 3).value(0), QStringLiteral("Pan"));
     app.por_borrar = Registro{Registro::Tipo::Gasto, 4};
     app.poner_aviso(Aviso::Tipo::Error, "No entiendo el monto «x»");
     HALLAR(cancelar, Pulsable, &app, "cancelar-edicion");
