@@ -43,4 +43,17 @@ inline void agregar_cuenta(tarvelo::TarveloApp& app, tarvelo::Id id, const char*
   app.libro.ultimo_id = std::max(app.libro.ultimo_id, id);
 }
 
+// The debt that purchase `gasto` created: `monto` owed to `acreedor` in `cuotas` installments.
+inline tarvelo::Deuda deuda_de_gasto(tarvelo::Id id, tarvelo::Id gasto, const char* acreedor, tarvelo::Monto monto,
+                                     std::uint32_t cuotas) {
+  tarvelo::Deuda d;
+  d.id = id;
+  d.fecha = ahora_fijo;
+  d.acreedor = acreedor;
+  d.monto = monto;
+  d.gasto_id = gasto;
+  d.cuotas = cuotas;
+  return d;
+}
+
 }  // namespace prueba

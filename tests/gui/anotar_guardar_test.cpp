@@ -43,15 +43,10 @@ void cargar_compras(TarveloApp& app) {
   Gasto pan{3, prueba::ahora_fijo, "Pan", "", {{1, 100}}, 0};
   Gasto heladera{4, FechaHora{dias_despues(prueba::ahora_fijo.fecha, -2), 9 * 3600 + 30 * 60 + 15, 0},
                  "Heladera", "Frávega", {{1, 5000}, {2, 2500}}, 10000};
-  Deuda d;
-  d.id = 5;
+  Deuda d = prueba::deuda_de_gasto(5, 4, "Juan", 10000, 3);
   d.fecha = heladera.fecha;
-  d.acreedor = "Juan";
   d.motivo = "Heladera";
-  d.monto = 10000;
   d.vence = Fecha{std::chrono::year{2026}, std::chrono::month{1}, std::chrono::day{10}};
-  d.gasto_id = 4;
-  d.cuotas = 3;
   app.libro.gastos = {pan, heladera};
   app.libro.deudas = {d};
   app.libro.ultimo_id = 5;
@@ -293,14 +288,8 @@ class AnotarGuardarTest : public QObject {
     Entorno e;
     TarveloApp& app = e.abrir();
     prueba::agregar_cuenta(app, 3, "Visa", TipoCuenta::Tarjeta, Persona::Yo);
-    Deuda d;
-    d.id = 5;
-    d.fecha = prueba::ahora_fijo;
-    d.acreedor = "Visa";
-    d.monto = 150000;
-    d.gasto_id = 4;
+    Deuda d = prueba::deuda_de_gasto(5, 4, "Visa", 150000, 1);
     d.tarjeta = 3;
-    d.cuotas = 1;
     app.libro.gastos = {Gasto{4, prueba::ahora_fijo, "Tele", "", {{3, 150000}}, 0}};
     app.libro.deudas = {d};
     app.libro.ultimo_id = 5;

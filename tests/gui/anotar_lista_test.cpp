@@ -36,15 +36,9 @@ class AnotarListaTest : public QObject {
     Entorno e;
     TarveloApp& app = e.abrir();
     app.libro.cuentas[0].nombre = cuenta.toStdString();
-    Deuda d;
-    d.id = 4;
-    d.fecha = prueba::ahora_fijo;
-    d.acreedor = acreedor.toStdString();
-    d.monto = 500;
-    d.gasto_id = 3;
-    d.cuotas = 1;
+    const std::string quien = acreedor.toStdString();
     app.libro.gastos = {Gasto{3, prueba::ahora_fijo, detalle.toStdString(), lugar.toStdString(), {{1, 100}}, 500}};
-    app.libro.deudas = {d};
+    app.libro.deudas = {prueba::deuda_de_gasto(4, 3, quien.c_str(), 500, 1)};
     app.libro.ultimo_id = 4;
     app.refrescar();
     QWidget* editar = prueba::buscar(&app, QStringLiteral("editar-3"));
