@@ -37,12 +37,6 @@ QLabel* etiqueta_de(QWidget* campo_etiquetado) {
   return campo_etiquetado->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-bool en_tarjeta(const Libro& libro, const Origen& o) {
-  if (o.tipo != Origen::Tipo::Cuenta) return false;
-  const Cuenta* c = buscar_cuenta(libro, o.cuenta);
-  return c != nullptr && c->tipo == TipoCuenta::Tarjeta;
-}
-
 // What every row's amount reads as; a text that does not parse counts 0.
 Monto total_del_form(const FormGasto& f) {
   Monto total = 0;
@@ -153,7 +147,7 @@ class PaginaAnotar : public Pagina {
     bool con_tarjeta = false;
     bool con_prestada = false;
     for (const ParteForm& r : f.renglones) {
-      con_tarjeta = con_tarjeta || en_tarjeta(libro, r.origen);
+      con_tarjeta = con_tarjeta || (r.origen.tipo == Origen::Tipo::Cuenta && es_tarjeta(libro, r.origen.cuenta));
       con_prestada = con_prestada || r.origen.tipo == Origen::Tipo::Prestada;
     }
     deuda_->setVisible(con_tarjeta || con_prestada);

@@ -116,6 +116,11 @@ std::optional<Id> cuenta_para_otra_parte(const Libro& libro, std::span<const Id>
   return std::nullopt;
 }
 
+bool es_tarjeta(const Libro& libro, Id cuenta) {
+  const Cuenta* c = buscar_cuenta(libro, cuenta);
+  return c != nullptr && c->tipo == TipoCuenta::Tarjeta;
+}
+
 Id cuenta_por_defecto(const Libro& libro) {
   for (const Cuenta& c : libro.cuentas) {
     if (c.tipo != TipoCuenta::Tarjeta) return c.id;
@@ -146,10 +151,8 @@ Resultado<DatosGasto> leer_gasto_escrito(const GastoEscrito& escrito, const Libr
     }
   }
 
-  const bool con_tarjeta = std::any_of(datos.partes.begin(), datos.partes.end(), [&](const Parte& p) {
-    const Cuenta* c = buscar_cuenta(libro, p.cuenta);
-    return c != nullptr && c->tipo == TipoCuenta::Tarjeta;
-  });
+  const bool con_tarjeta = std::any_of(datos.partes.begin(), datos.partes.end(),
+                                       [&](const Parte& p) { return es_tarjeta(libro, p.cuenta); });
   if (con_tarjeta || datos.prestado > 0) {
     const auto cuotas = leer_cuotas(escrito.cuotas);
     if (!cuotas) return Rechazo{cuotas.error()};
