@@ -8,10 +8,10 @@ namespace tarvelo {
 
 std::unique_ptr<Pagina> pagina_acerca(TarveloApp& app, QWidget* contenido) {
   auto* l = static_cast<QBoxLayout*>(contenido->layout());
-  auto* marca = new QLabel;
+  auto* marca = texto_plano();
   marca->setFixedSize(72, 72);
   marca->setPixmap(logo_de(app, 72));
-  auto* nombre = new QLabel(QStringLiteral("Tarvelo"));
+  auto* nombre = texto_plano(QStringLiteral("Tarvelo"));
   nombre->setProperty("clase", "nombre");
   l->addWidget(marca, 0, Qt::AlignHCenter);
   l->addWidget(nombre, 0, Qt::AlignHCenter);

@@ -97,7 +97,7 @@ class PaginaAnotar : public Pagina {
 
     auto* pie = new QWidget;
     auto* lp = fila(pie, rem(0.5));
-    total_ = new QLabel;
+    total_ = texto_plano();
     total_->setObjectName(QStringLiteral("total-gasto"));
     total_->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
     lp->addWidget(total_);

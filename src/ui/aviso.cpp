@@ -14,7 +14,7 @@ namespace tarvelo {
 using estilo::rem;
 
 QLabel* vista_aviso(TarveloApp& app) {
-  auto* banner = new QLabel;
+  auto* banner = texto_plano();
   banner->setObjectName(QStringLiteral("aviso"));
   banner->setProperty("clase", "aviso");
   banner->setWordWrap(true);
@@ -34,7 +34,7 @@ Pulsable* boton_borrar(TarveloApp& app, const Registro& registro) {
   auto* b = new Pulsable(QString::fromStdString("borrar-" + fmt_registro(registro)), "icono");
   auto* l = fila(b, 0);
   QLabel* tacho = icono(iconos::basura, 14, estilo::gris_icono);
-  b->rotulo = new QLabel(QStringLiteral("¿Borrar?"));
+  b->rotulo = texto_plano(QStringLiteral("¿Borrar?"));
   b->rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
   l->addWidget(tacho, 0, Qt::AlignCenter);
   l->addWidget(b->rotulo, 0, Qt::AlignCenter);

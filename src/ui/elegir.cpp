@@ -23,7 +23,7 @@ Pulsable* chip(const QString& id, const QString& etiqueta, std::optional<estilo:
   auto* l = fila(c, rem(0.375));
   l->setContentsMargins(rem(0.75), rem(0.25), rem(0.75), rem(0.25));
   if (color) l->addWidget(punto(*color));
-  c->rotulo = new QLabel(etiqueta);
+  c->rotulo = texto_plano(etiqueta);
   c->rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
   l->addWidget(c->rotulo);
   return c;

@@ -31,26 +31,19 @@ QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& v) {
   datos->setSizePolicy(crece);
   datos->setMinimumWidth(0);
   auto* col = columna(datos, rem(0.25));
-  // What the user typed (the purchase, the place, account and lender names) is shown as
-  // typed, never read as markup.
-  auto* detalle = new QLabel(QString::fromStdString(v.detalle));
-  detalle->setTextFormat(Qt::PlainText);
+  auto* detalle = texto_plano(QString::fromStdString(v.detalle));
   detalle->setWordWrap(true);
   col->addWidget(detalle);
-  QLabel* cuando = leyenda(QString::fromStdString(v.leyenda));
-  cuando->setTextFormat(Qt::PlainText);
-  col->addWidget(cuando);
+  col->addWidget(leyenda(QString::fromStdString(v.leyenda)));
   auto* pildoras = new QWidget;
   auto* lp = new FilaQueSeParte(pildoras, rem(0.375));
   for (const PildoraDeParte& p : v.pildoras) {
-    Pildora* parte = pildora(p.color, QString::fromStdString(p.texto));
-    parte->rotulo->setTextFormat(Qt::PlainText);
-    lp->addWidget(parte);
+    lp->addWidget(pildora(p.color, QString::fromStdString(p.texto)));
   }
   col->addWidget(pildoras);
   l->addWidget(datos, 1);
 
-  auto* total = new QLabel(QString::fromStdString(v.total));
+  auto* total = texto_plano(QString::fromStdString(v.total));
   total->setStyleSheet(QStringLiteral("font-weight: 600;"));
   l->addWidget(total);
 

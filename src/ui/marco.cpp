@@ -46,7 +46,7 @@ Pulsable* boton_navegacion(const ItemBarra& item) {
   QLabel* dibujo = icono(item.icono, 19, 0xB0B0B0);
   dibujo->setObjectName(QStringLiteral("icono"));
   l->addWidget(dibujo, 0, Qt::AlignHCenter);
-  b->rotulo = new QLabel(QString::fromUtf8(item.etiqueta));
+  b->rotulo = texto_plano(QString::fromUtf8(item.etiqueta));
   b->rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
   l->addWidget(b->rotulo, 0, Qt::AlignHCenter);
   return b;
@@ -90,7 +90,7 @@ void TarveloApp::armar_marco() {
   lb->addStretch(1);
   lb->addLayout(abajo);
 
-  auto* marca = new QLabel;
+  auto* marca = texto_plano();
   marca->setObjectName(QStringLiteral("logo"));
   marca->setFixedSize(36, 36);
   marca->setPixmap(logo_de(*this, 36));
@@ -140,7 +140,7 @@ void TarveloApp::armar_pagina_de_error() {
   l->setContentsMargins(rem(2), rem(2), rem(2), rem(2));
   l->addStretch(1);
   l->addWidget(titulo(QStringLiteral("No se pudieron abrir tus datos")), 0, Qt::AlignHCenter);
-  auto* texto = new QLabel(QString::fromStdString(error_carga));
+  auto* texto = texto_plano(QString::fromStdString(error_carga));
   texto->setObjectName(QStringLiteral("error-carga"));
   texto->setProperty("clase", "error-carga");
   texto->setWordWrap(true);

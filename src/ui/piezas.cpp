@@ -33,7 +33,7 @@ Pildora::Pildora(estilo::Rgb color, const QString& texto, QWidget* padre) : QFra
   auto* l = fila(this, rem(0.375));
   l->setContentsMargins(rem(0.625), rem(0.25), rem(0.625), rem(0.25));
   punto = new Punto(color);
-  rotulo = new QLabel(texto);
+  rotulo = texto_plano(texto);
   l->addWidget(punto);
   l->addWidget(rotulo);
 }
@@ -87,14 +87,20 @@ QFrame* seccion() {
   return s;
 }
 
+QLabel* texto_plano(const QString& texto) {
+  auto* l = new QLabel(texto);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
 QLabel* titulo(const QString& texto) {
-  auto* t = new QLabel(texto);
+  auto* t = texto_plano(texto);
   t->setProperty("clase", "titulo");
   return t;
 }
 
 QLabel* leyenda(const QString& texto) {
-  auto* t = new QLabel(texto);
+  auto* t = texto_plano(texto);
   t->setProperty("clase", "leyenda");
   t->setWordWrap(true);
   return t;
@@ -133,7 +139,7 @@ Pulsable* boton_con_texto(const QString& id, const char* clase, const QString& e
   auto* b = new Pulsable(id, clase);
   auto* l = fila(b, 0);
   l->setContentsMargins(rem(pad_x), rem(pad_y), rem(pad_x), rem(pad_y));
-  b->rotulo = new QLabel(etiqueta);
+  b->rotulo = texto_plano(etiqueta);
   b->rotulo->setAlignment(Qt::AlignCenter);
   b->rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
   l->addWidget(b->rotulo);
@@ -153,7 +159,7 @@ QFrame* entrada_monto(QLineEdit* campo) {
   QSizePolicy p(QSizePolicy::Ignored, QSizePolicy::Fixed);
   p.setHorizontalStretch(1);
   caja->setSizePolicy(p);
-  auto* dolar = new QLabel(QStringLiteral("$"));
+  auto* dolar = texto_plano(QStringLiteral("$"));
   dolar->setProperty("clase", "dolar");
   static_cast<QBoxLayout*>(caja->layout())->insertWidget(0, dolar);
   return caja;
@@ -211,7 +217,7 @@ QFrame* recuadro() {
 }
 
 QLabel* icono(const char* dibujo, int lado, estilo::Rgb color) {
-  auto* l = new QLabel;
+  auto* l = texto_plano();
   l->setFixedSize(lado, lado);
   l->setPixmap(iconos::pintar(dibujo, lado, color));
   l->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -37,6 +37,9 @@ class Pildora : public QFrame {
   QLabel* rotulo;
 };
 
+// A label that shows its text as typed: names and descriptions are never read as markup.
+QLabel* texto_plano(const QString& texto = {});
+
 // Layouts with no margins of their own.
 QHBoxLayout* fila(QWidget* w, int espacio);
 QVBoxLayout* columna(QWidget* w, int espacio);

@@ -1,6 +1,7 @@
 // The widget builders as drawn: fills at rest and under the pointer, fields sharing a row,
 // and the page container.
 #include <functional>
+#include <memory>
 
 #include <QScrollBar>
 
@@ -9,6 +10,7 @@
 #include "ui/estilo.hpp"
 #include "ui/iconos.hpp"
 #include "ui/piezas.hpp"
+#include "modelo/libro.hpp"
 
 using namespace tarvelo;
 
@@ -115,6 +117,28 @@ class PiezasTest : public QObject {
     // Narrower than 580 plus the 1.5 rem sides: the column takes what is left.
     ventana.resize(500, 400);
     QTRY_COMPARE(contenido->width(), scroll->viewport()->width() - 2 * estilo::rem(1.5));
+  }
+
+  // Names are typed by the user: a label shows them as typed, never as markup (which would
+  // show less text than it holds).
+  void los_nombres_se_ven_tal_cual() {
+    const QString nombre = QStringLiteral("<b>Ana</b> &amp; co");
+    Libro libro = libro_nuevo();
+    libro.nombre_ella = nombre.toStdString();
+    std::unique_ptr<QWidget> saldo(saldo_de_persona(libro, Persona::Ella));
+    std::unique_ptr<QWidget> ficha(chip(QStringLiteral("ficha"), nombre, std::nullopt, false));
+    std::unique_ptr<QWidget> rotulo(leyenda(nombre));
+    for (QWidget* w : {saldo.get(), ficha.get(), rotulo.get()}) {
+      QLabel* hallada = nullptr;
+      for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->text().contains(nombre)) hallada = l;
+      }
+      if (auto* propia = qobject_cast<QLabel*>(w)) hallada = propia;
+      QVERIFY(hallada);
+      hallada->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      hallada->setSelection(0, static_cast<int>(hallada->text().size()));
+      QCOMPARE(hallada->selectedText(), hallada->text());
+    }
   }
 };
 
