@@ -22,6 +22,7 @@ capturas: build
 
 bench: build
 	./build/release/bench/tarvelo_bench
+	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_ui
 
 clean:
 	rm -rf build
