@@ -25,11 +25,7 @@ QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& v) {
   auto* l = fila(fila_gasto, rem(0.75));
   l->setContentsMargins(rem(0.875), rem(0.625), rem(0.875), rem(0.625));
 
-  auto* datos = new QWidget;
-  QSizePolicy crece(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  crece.setHorizontalStretch(1);
-  datos->setSizePolicy(crece);
-  datos->setMinimumWidth(0);
+  auto* datos = que_crece();
   auto* col = columna(datos, rem(0.25));
   auto* detalle = texto_plano(QString::fromStdString(v.detalle));
   detalle->setWordWrap(true);

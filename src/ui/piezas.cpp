@@ -87,6 +87,15 @@ QFrame* seccion() {
   return s;
 }
 
+QWidget* que_crece() {
+  auto* w = new QWidget;
+  QSizePolicy p(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  p.setHorizontalStretch(1);
+  w->setSizePolicy(p);
+  w->setMinimumWidth(0);
+  return w;
+}
+
 QLabel* texto_plano(const QString& texto) {
   auto* l = new QLabel(texto);
   l->setTextFormat(Qt::PlainText);
@@ -123,11 +132,7 @@ QFrame* caja_de_campo(QLineEdit* campo) {
 
 // A column that shares a row's width equally with its siblings (grow from a zero basis).
 QWidget* columna_que_crece(const QString& etiqueta, QWidget* debajo) {
-  auto* col = new QWidget;
-  QSizePolicy p(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  p.setHorizontalStretch(1);
-  col->setSizePolicy(p);
-  col->setMinimumWidth(0);
+  auto* col = que_crece();
   auto* l = columna(col, rem(0.25));
   l->addWidget(leyenda(etiqueta));
   l->addWidget(debajo);

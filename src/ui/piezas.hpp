@@ -40,6 +40,9 @@ class Pildora : public QFrame {
 // A label that shows its text as typed: names and descriptions are never read as markup.
 QLabel* texto_plano(const QString& texto = {});
 
+// A widget that takes the width its row leaves, from a zero basis (it may shrink to nothing).
+QWidget* que_crece();
+
 // Layouts with no margins of their own.
 QHBoxLayout* fila(QWidget* w, int espacio);
 QVBoxLayout* columna(QWidget* w, int espacio);
