@@ -2,12 +2,15 @@
 // looked at without a display: tarvelo_capturas [folder] (default "capturas").
 #include <QApplication>
 #include <QDir>
+#include <QPixmap>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include "almacen/guardar.hpp"
 #include "dinero/dinero.hpp"
 #include "modelo/cuentas.hpp"
 #include "modelo/deudas.hpp"
+#include "modelo/gastos.hpp"
 #include "modelo/movimientos.hpp"
 #include "ui/app.hpp"
 #include "ui/revelar.hpp"
@@ -27,6 +30,13 @@ Libro libro_de_muestra(FechaHora ahora) {
   registrar_ingreso(l, ahora, 1, TipoIngreso::SaldoInicial, 4500000, "");
   registrar_ingreso(l, ahora, 2, TipoIngreso::Sueldo, 85000000, "");
   registrar_deuda(l, ahora, "Carlos", "Préstamo", 12000000, dias_despues(ahora.fecha, 3), std::nullopt, 1, 0);
+  // Today's list: a purchase split over two accounts, one on the card in installments, and
+  // one partly paid with borrowed money.
+  auto a_las = [&](unsigned hora) { return FechaHora{ahora.fecha, hora * 3600}; };
+  guardar_gasto(l, std::nullopt, DatosGasto{"Super", "Coto", {{1, 1250000}, {3, 430050}}, "", 0, a_las(9), {}, 1});
+  guardar_gasto(l, std::nullopt,
+                DatosGasto{"Zapatillas", "", {{4, 9000000}}, "", 0, a_las(12), dias_despues(ahora.fecha, 20), 3});
+  guardar_gasto(l, std::nullopt, DatosGasto{"Farmacia", "", {{2, 300000}}, "Mamá", 500000, a_las(18), {}, 1});
   return l;
 }
 
@@ -59,6 +69,18 @@ int main(int argc, char** argv) {
     ventana.refrescar();
     guardar_captura(ventana, destino, QString::fromLatin1(nombres[i]));
   }
+  // The whole of "Anotar", below the window's fold too.
+  ventana.ir_a_pantalla(Pantalla::Anotar);
+  ventana.refrescar();
+  QApplication::processEvents();
+  if (auto* scroll = ventana.findChild<QScrollArea*>(QStringLiteral("anotar-scroll"))) {
+    QWidget* contenido = scroll->widget();
+    QPixmap entera(contenido->size());
+    entera.fill(Qt::black);  // the window's background, which the page itself does not paint
+    contenido->render(&entera);
+    entera.save(destino.filePath(QStringLiteral("1-anotar-entera.png")));
+  }
+
   ventana.ir_a_pantalla(Pantalla::Ajustes);
   ventana.guardar_nombres();
   ventana.refrescar();
