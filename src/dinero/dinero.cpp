@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -44,31 +45,45 @@ std::optional<std::string> unir_miles(std::string_view entero) {
   return unido;
 }
 
+// "-$92.233.720.368.547.758,08", the longest amount.
+constexpr std::size_t largo_maximo_monto = 27;
+
+// Writes "-$1.234,56" backwards so that it ends at `fin` and returns where it starts:
+// the sign for a negative amount, the "$" when asked for, the units in groups of three
+// and the cents after a comma unless they are zero.
+char* escribir_monto(char* fin, Monto v, bool con_peso) {
+  std::uint64_t unidades = v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  const auto centavos = static_cast<unsigned>(unidades % 100);
+  unidades /= 100;
+  char* p = fin;
+  if (centavos != 0) {
+    *--p = static_cast<char>('0' + centavos % 10);
+    *--p = static_cast<char>('0' + centavos / 10);
+    *--p = ',';
+  }
+  for (int cifras = 0; cifras == 0 || unidades != 0; ++cifras) {
+    if (cifras > 0 && cifras % 3 == 0) *--p = '.';
+    *--p = static_cast<char>('0' + unidades % 10);
+    unidades /= 10;
+  }
+  if (con_peso) *--p = '$';
+  if (v < 0) *--p = '-';
+  return p;
+}
+
 }  // namespace
 
 std::string formatear_monto(Monto v) {
-  const std::uint64_t magnitud =
-      v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  const std::string unidades = fmt::format("{}", magnitud / 100);
-  const auto centavos = magnitud % 100;
-
-  std::string agrupado;
-  agrupado.reserve(unidades.size() + unidades.size() / 3);
-  for (std::size_t i = 0; i < unidades.size(); ++i) {
-    if (i > 0 && (unidades.size() - i) % 3 == 0) agrupado += '.';
-    agrupado += unidades[i];
-  }
-
-  const char* signo = v < 0 ? "-" : "";
-  if (centavos == 0) return fmt::format("{}${}", signo, agrupado);
-  return fmt::format("{}${},{:02}", signo, agrupado, centavos);
+  char texto[largo_maximo_monto];
+  char* fin = texto + sizeof texto;
+  return {escribir_monto(fin, v, true), fin};
 }
 
 std::string monto_para_campo(Monto v) {
   if (v == 0) return {};
-  std::string texto = formatear_monto(v);
-  std::erase(texto, '$');
-  return texto;
+  char texto[largo_maximo_monto];
+  char* fin = texto + sizeof texto;
+  return {escribir_monto(fin, v, false), fin};
 }
 
 std::string monto_no_entendido(std::string_view escrito) {
