@@ -11,35 +11,44 @@
 
 namespace tarvelo {
 
+// Opens room a slice at a time rather than to the whole capacity: the zero-filling that
+// resize does then stays in the cache that the writing right after it uses.
 void EscritorJson::crecer(std::size_t bytes) {
-  s_.resize(std::max({s_.capacity(), 2 * s_.size(), n_ + bytes}));
+  constexpr std::size_t tramo = 64 * 1024;
+  if (s_.capacity() - n_ < bytes) s_.reserve(std::max(2 * s_.capacity(), n_ + bytes));
+  s_.resize(std::min(s_.capacity(), n_ + bytes + tramo));
 }
 
-void EscritorJson::nueva_linea() {
-  const std::size_t ancho = 2 * es_arreglo_.size();
-  char* p = lugar(1 + ancho);
+char* EscritorJson::separar(char* p) {
+  if (!vacio_) *p++ = ',';
+  vacio_ = false;
+  return p;
+}
+
+char* EscritorJson::nueva_linea(char* p, std::size_t ancho) {
   *p++ = '\n';
   std::memset(p, ' ', ancho);
-  hasta(p + ancho);
+  return p + ancho;
 }
 
-void EscritorJson::antes_del_valor() {
-  if (es_arreglo_.empty() || !es_arreglo_.back()) return;  // after a key, or the top level
-  if (!vacio_) poner(',');
-  nueva_linea();
-  vacio_ = false;
+char* EscritorJson::antes_del_valor(std::size_t bytes) {
+  if (es_arreglo_.empty() || !es_arreglo_.back()) return lugar(bytes);  // after a key, or the top level
+  const std::size_t ancho = sangria();
+  return nueva_linea(separar(lugar(2 + ancho + bytes)), ancho);
 }
 
 void EscritorJson::abrir_objeto() {
-  antes_del_valor();
-  poner('{');
+  char* p = antes_del_valor(1);
+  *p++ = '{';
+  hasta(p);
   es_arreglo_.push_back(false);
   vacio_ = true;
 }
 
 void EscritorJson::abrir_arreglo() {
-  antes_del_valor();
-  poner('[');
+  char* p = antes_del_valor(1);
+  *p++ = '[';
+  hasta(p);
   es_arreglo_.push_back(true);
   vacio_ = true;
 }
@@ -47,17 +56,18 @@ void EscritorJson::abrir_arreglo() {
 void EscritorJson::cerrar() {
   const bool arreglo = es_arreglo_.back();
   es_arreglo_.pop_back();
-  if (!vacio_) nueva_linea();
-  poner(arreglo ? ']' : '}');
+  const std::size_t ancho = sangria();
+  char* p = lugar(2 + ancho);
+  if (!vacio_) p = nueva_linea(p, ancho);
+  *p++ = arreglo ? ']' : '}';
+  hasta(p);
   vacio_ = false;  // the container that held this one has it now
 }
 
 void EscritorJson::clave(std::string_view k) {
-  if (!vacio_) poner(',');
-  nueva_linea();
-  vacio_ = false;
+  const std::size_t ancho = sangria();
+  char* p = nueva_linea(separar(lugar(2 + ancho + k.size() + 4)), ancho);
   // Keys are the program's own ASCII names: nothing to escape.
-  char* p = lugar(k.size() + 4);
   *p++ = '"';
   std::memcpy(p, k.data(), k.size());
   p += k.size();
@@ -66,26 +76,23 @@ void EscritorJson::clave(std::string_view k) {
 }
 
 void EscritorJson::entero(std::uint64_t v) {
-  antes_del_valor();
-  char* p = lugar(24);
+  char* p = antes_del_valor(24);
   hasta(std::to_chars(p, p + 24, v).ptr);
 }
 
 void EscritorJson::entero(std::int64_t v) {
-  antes_del_valor();
-  char* p = lugar(24);
+  char* p = antes_del_valor(24);
   hasta(std::to_chars(p, p + 24, v).ptr);
 }
 
 void EscritorJson::nulo() {
-  antes_del_valor();
-  std::memcpy(lugar(4), "null", 4);
-  n_ += 4;
+  char* p = antes_del_valor(4);
+  std::memcpy(p, "null", 4);
+  hasta(p + 4);
 }
 
 void EscritorJson::fecha(Fecha f) {
-  antes_del_valor();
-  char* p = lugar(largo_maximo_iso + 2);
+  char* p = antes_del_valor(largo_maximo_iso + 2);
   *p++ = '"';
   p = escribir_fecha_iso(p, f);
   *p++ = '"';
@@ -93,8 +100,7 @@ void EscritorJson::fecha(Fecha f) {
 }
 
 void EscritorJson::fecha_hora(FechaHora f) {
-  antes_del_valor();
-  char* p = lugar(largo_maximo_iso + 2);
+  char* p = antes_del_valor(largo_maximo_iso + 2);
   *p++ = '"';
   p = escribir_fecha_hora_iso(p, f);
   *p++ = '"';
@@ -104,9 +110,8 @@ void EscritorJson::fecha_hora(FechaHora f) {
 // Quote and backslash escaped, the control characters below 32 as \b \t \n \f \r or
 // \u00XX; everything else, DEL and every non-ASCII byte included, as it is.
 void EscritorJson::texto(std::string_view t) {
-  antes_del_valor();
   static constexpr char hex[] = "0123456789abcdef";
-  char* p = lugar(2 + 6 * t.size());
+  char* p = antes_del_valor(2 + 6 * t.size());
   *p++ = '"';
   for (const char ch : t) {
     const auto c = static_cast<unsigned char>(ch);

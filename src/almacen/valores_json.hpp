@@ -50,9 +50,12 @@ class EscritorJson {
   }
   void crecer(std::size_t bytes);
   void hasta(const char* fin) { n_ = static_cast<std::size_t>(fin - s_.data()); }
-  void poner(char c) { *lugar(1) = c; ++n_; }
-  void antes_del_valor();  // an array element starts its own line
-  void nueva_linea();
+  std::size_t sangria() const { return 2 * es_arreglo_.size(); }
+  // Where a value of at most `bytes` bytes goes, after the comma and line break that an
+  // array element starts with.
+  char* antes_del_valor(std::size_t bytes);
+  char* separar(char* p);  // the comma before all but the first member or element
+  char* nueva_linea(char* p, std::size_t ancho);
 
   std::string& s_;
   std::size_t n_;                          // bytes written so far
