@@ -25,7 +25,14 @@ char* EscritorJson::separar(char* p) {
   return p;
 }
 
+// The usual depths are one fixed-size copy, whose spare spaces the next bytes cover.
 char* EscritorJson::nueva_linea(char* p, std::size_t ancho) {
+  static constexpr char linea[largo_de_linea + 1] = "\n               ";
+  static_assert(sizeof linea == largo_de_linea + 1 && linea[largo_de_linea - 1] == ' ');
+  if (ancho < largo_de_linea) {
+    std::memcpy(p, linea, largo_de_linea);
+    return p + 1 + ancho;
+  }
   *p++ = '\n';
   std::memset(p, ' ', ancho);
   return p + ancho;
@@ -34,7 +41,7 @@ char* EscritorJson::nueva_linea(char* p, std::size_t ancho) {
 char* EscritorJson::antes_del_valor(std::size_t bytes) {
   if (es_arreglo_.empty() || !es_arreglo_.back()) return lugar(bytes);  // after a key, or the top level
   const std::size_t ancho = sangria();
-  return nueva_linea(separar(lugar(2 + ancho + bytes)), ancho);
+  return nueva_linea(separar(lugar(1 + largo_de_linea + ancho + bytes)), ancho);
 }
 
 void EscritorJson::abrir_objeto() {
@@ -57,7 +64,7 @@ void EscritorJson::cerrar() {
   const bool arreglo = es_arreglo_.back();
   es_arreglo_.pop_back();
   const std::size_t ancho = sangria();
-  char* p = lugar(2 + ancho);
+  char* p = lugar(1 + largo_de_linea + ancho);
   if (!vacio_) p = nueva_linea(p, ancho);
   *p++ = arreglo ? ']' : '}';
   hasta(p);
@@ -66,7 +73,7 @@ void EscritorJson::cerrar() {
 
 void EscritorJson::clave(std::string_view k) {
   const std::size_t ancho = sangria();
-  char* p = nueva_linea(separar(lugar(2 + ancho + k.size() + 4)), ancho);
+  char* p = nueva_linea(separar(lugar(1 + largo_de_linea + ancho + 1 + k.size() + 3)), ancho);
   // Keys are the program's own ASCII names: nothing to escape.
   *p++ = '"';
   std::memcpy(p, k.data(), k.size());

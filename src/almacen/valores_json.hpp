@@ -55,7 +55,9 @@ class EscritorJson {
   // array element starts with.
   char* antes_del_valor(std::size_t bytes);
   char* separar(char* p);  // the comma before all but the first member or element
+  // Writes a line break and `ancho` spaces; it needs `largo_de_linea + ancho` bytes of room.
   char* nueva_linea(char* p, std::size_t ancho);
+  static constexpr std::size_t largo_de_linea = 16;
 
   std::string& s_;
   std::size_t n_;                          // bytes written so far
