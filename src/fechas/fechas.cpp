@@ -147,6 +147,16 @@ std::string nombre_del_mes(unsigned mes) {
   return meses[mes - 1];
 }
 
+std::optional<Fecha> sumar_meses(Fecha f, std::uint32_t meses) {
+  const long long total = static_cast<long long>(static_cast<int>(f.year())) * 12 +
+                          (static_cast<unsigned>(f.month()) - 1) + meses;
+  const long long anio = total >= 0 ? total / 12 : -((-total + 11) / 12);
+  if (anio < static_cast<int>(year::min()) || anio > static_cast<int>(year::max())) return std::nullopt;
+  const year_month ym{year{static_cast<int>(anio)}, month{static_cast<unsigned>(total - anio * 12 + 1)}};
+  const day ultimo = year_month_day_last{ym.year(), month_day_last{ym.month()}}.day();
+  return Fecha{ym.year(), ym.month(), std::min(f.day(), ultimo)};
+}
+
 Rango rango_del_mes(Fecha f) {
   return Rango{f.year() / f.month() / day{1}, Fecha{year_month_day_last{f.year(), month_day_last{f.month()}}}};
 }

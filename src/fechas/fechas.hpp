@@ -30,6 +30,10 @@ std::string fecha_corta(Fecha f);   // "mié 10/12"
 std::string fecha_larga(Fecha f);   // "10/12/2025"
 std::string nombre_del_mes(unsigned mes);  // 1 → "enero"
 
+// `f` plus `meses` calendar months, the day clamped to the month's length; none when the
+// year leaves the calendar's range.
+std::optional<Fecha> sumar_meses(Fecha f, std::uint32_t meses);
+
 struct Rango {
   Fecha desde;
   Fecha hasta;

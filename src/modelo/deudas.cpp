@@ -1,7 +1,6 @@
 #include "modelo/deudas.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <string>
 #include <utility>
@@ -10,6 +9,7 @@
 
 #include "dinero/dinero.hpp"
 #include "dinero/texto.hpp"
+#include "fechas/fechas.hpp"
 #include "modelo/borrar.hpp"
 #include "modelo/cuentas.hpp"
 
@@ -33,19 +33,6 @@ Deuda* buscar_deuda(Libro& libro, Id id) {
 // Installments paid before the debt was recorded, in money, never above the amount.
 Monto pagado_antes(const Deuda& d) {
   return std::min(d.monto, multiplicar(static_cast<Monto>(d.cuotas_previas), valor_cuota(d)));
-}
-
-// `f` plus `meses` calendar months, the day clamped to the month's length;
-// none when the year leaves the calendar's range.
-std::optional<Fecha> sumar_meses(Fecha f, std::uint32_t meses) {
-  using namespace std::chrono;
-  const long long total = static_cast<long long>(static_cast<int>(f.year())) * 12 +
-                          (static_cast<unsigned>(f.month()) - 1) + meses;
-  const long long anio = total >= 0 ? total / 12 : -((-total + 11) / 12);
-  if (anio < static_cast<int>(year::min()) || anio > static_cast<int>(year::max())) return std::nullopt;
-  const year_month ym{year{static_cast<int>(anio)}, month{static_cast<unsigned>(total - anio * 12 + 1)}};
-  const day ultimo = year_month_day_last{ym.year(), month_day_last{ym.month()}}.day();
-  return Fecha{ym.year(), ym.month(), std::min(f.day(), ultimo)};
 }
 
 }  // namespace
