@@ -72,6 +72,16 @@ const Cuenta* buscar_cuenta(const Libro& libro, Id cuenta) {
   return it == libro.cuentas.end() ? nullptr : &*it;
 }
 
+bool es_tarjeta(const Libro& libro, Id cuenta) {
+  const Cuenta* c = buscar_cuenta(libro, cuenta);
+  return c != nullptr && es_tarjeta(*c);
+}
+
+Id cuenta_por_defecto(const Libro& libro) {
+  const auto it = std::find_if(libro.cuentas.begin(), libro.cuentas.end(), [](const Cuenta& c) { return !es_tarjeta(c); });
+  return it == libro.cuentas.end() ? 0 : it->id;
+}
+
 Resultado<Nada> validar_cuenta_con_plata(const Libro& libro, Id cuenta) {
   const Cuenta* c = buscar_cuenta(libro, cuenta);
   if (!c) return Rechazo{mensaje_cuenta_no_existe};

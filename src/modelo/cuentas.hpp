@@ -18,6 +18,12 @@ inline constexpr char mensaje_cuenta_no_existe[] = "Esa cuenta ya no existe";
 // The account with that identifier, or null.
 const Cuenta* buscar_cuenta(const Libro& libro, Id cuenta);
 
+// Whether the book holds `cuenta` and it is a credit card.
+bool es_tarjeta(const Libro& libro, Id cuenta);
+
+// The default account: the first, in book order, that is not a card; 0 when there is none.
+Id cuenta_por_defecto(const Libro& libro);
+
 // The account exists and is no card: it can receive, send, count or pay money.
 Resultado<Nada> validar_cuenta_con_plata(const Libro& libro, Id cuenta);
 

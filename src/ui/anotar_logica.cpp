@@ -116,18 +116,6 @@ std::optional<Id> cuenta_para_otra_parte(const Libro& libro, std::span<const Id>
   return std::nullopt;
 }
 
-bool es_tarjeta(const Libro& libro, Id cuenta) {
-  const Cuenta* c = buscar_cuenta(libro, cuenta);
-  return c != nullptr && c->tipo == TipoCuenta::Tarjeta;
-}
-
-Id cuenta_por_defecto(const Libro& libro) {
-  for (const Cuenta& c : libro.cuentas) {
-    if (c.tipo != TipoCuenta::Tarjeta) return c.id;
-  }
-  return 0;
-}
-
 Resultado<DatosGasto> leer_gasto_escrito(const GastoEscrito& escrito, const Libro& libro,
                                          std::optional<Id> editando, FechaHora ahora) {
   const Gasto* editado = editando ? buscar_gasto(libro, *editando) : nullptr;

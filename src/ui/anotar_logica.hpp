@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "modelo/cuentas.hpp"
 #include "modelo/gastos.hpp"
 #include "modelo/libro.hpp"
 #include "modelo/resultado.hpp"
@@ -75,11 +76,6 @@ Resultado<std::uint32_t> leer_cuotas(std::string_view escrito);
 // that no row names yet; none means borrowed money.
 std::optional<Id> cuenta_para_otra_parte(const Libro& libro, std::span<const Id> cuentas_en_uso);
 
-// Whether the book holds `cuenta` and it is a credit card.
-bool es_tarjeta(const Libro& libro, Id cuenta);
-
-// The first account that is not a card, or 0 when there is none.
-Id cuenta_por_defecto(const Libro& libro);
 
 // The entry form as typed, every text already trimmed.
 struct RenglonEscrito {

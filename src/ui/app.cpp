@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "almacen/guardar.hpp"
-#include "ui/anotar_logica.hpp"
+#include "modelo/cuentas.hpp"
 #include "ui/campos.hpp"
 #include "ui/estilo.hpp"
 #include "ui/recursos.hpp"

@@ -4,7 +4,6 @@
 
 #include "modelo/borrar.hpp"
 #include "modelo/cuentas.hpp"
-#include "ui/anotar_logica.hpp"
 #include "ui/app.hpp"
 #include "ui/iconos.hpp"
 #include "ui/piezas.hpp"
