@@ -51,16 +51,6 @@ QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& v) {
   return fila_gasto;
 }
 
-QWidget* fila_de_gasto(TarveloApp& app, const Gasto& g) {
-  return fila_de_gasto(app, vista_de_gasto(app.libro, g, deuda_ligada(app.libro, g.id)));
-}
-
-std::vector<QWidget*> filas_de_gastos(TarveloApp& app, const std::vector<const Gasto*>& gastos) {
-  std::vector<QWidget*> filas;
-  for (const VistaDeGasto& v : vistas_de_gastos(app.libro, gastos)) filas.push_back(fila_de_gasto(app, v));
-  return filas;
-}
-
 ListaDeGastos::ListaDeGastos(TarveloApp& app, QWidget* padre) : QWidget(padre), app_(app) {
   filas_ = columna(this, rem(0.75));
 }

@@ -15,11 +15,8 @@ namespace tarvelo {
 class TarveloApp;
 
 QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& vista);
-QWidget* fila_de_gasto(TarveloApp& app, const Gasto& g);
-// One row per purchase, in the given order.
-std::vector<QWidget*> filas_de_gastos(TarveloApp& app, const std::vector<const Gasto*>& gastos);
 
-// A column of purchase rows that builds a row only for a purchase whose row would read
+// The rows of a list of purchases, in the given order: a column that builds a row only for a purchase whose row would read
 // differently, so that a refresh costs widgets only for what changed.
 class ListaDeGastos : public QWidget {
  public:
