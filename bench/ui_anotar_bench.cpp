@@ -12,9 +12,9 @@
 
 #include "almacen/guardar.hpp"
 #include "generar_libro.hpp"
-#include "ui/anotar_acciones.hpp"
-#include "ui/app.hpp"
-#include "ui/revelar.hpp"
+#include "ui/anotar/anotar_acciones.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/shell/revelar.hpp"
 
 namespace tarvelo {
 namespace {

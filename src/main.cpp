@@ -1,8 +1,8 @@
 // Tarvelo: one window on the household's money book.
 #include <QApplication>
 
-#include "ui/app.hpp"
-#include "ui/ventana.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/shell/ventana.hpp"
 
 int main(int, char**) {
   // The command line is not read: Qt gets the program's name alone.

@@ -14,8 +14,8 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "ui/app.hpp"
-#include "ui/pulsable.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/piezas/pulsable.hpp"
 
 namespace prueba {
 

@@ -12,9 +12,9 @@
 #include "modelo/deudas.hpp"
 #include "modelo/gastos.hpp"
 #include "modelo/movimientos.hpp"
-#include "ui/app.hpp"
-#include "ui/revelar.hpp"
-#include "ui/ventana.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/shell/revelar.hpp"
+#include "ui/shell/ventana.hpp"
 
 using namespace tarvelo;
 

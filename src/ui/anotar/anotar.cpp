@@ -1,0 +1,225 @@
+// "Anotar": the people line, the entry form, the status banner and today's purchases.
+#include <algorithm>
+#include <vector>
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "dinero/dinero.hpp"
+#include "fechas/fechas.hpp"
+#include "modelo/cuentas.hpp"
+#include "modelo/deudas.hpp"
+#include "ui/anotar/anotar_acciones.hpp"
+#include "ui/anotar/anotar_logica.hpp"
+#include "ui/anotar/anotar_partes.hpp"
+#include "ui/shell/aviso.hpp"
+#include "ui/piezas/campos.hpp"
+#include "ui/piezas/elegir.hpp"
+#include "ui/anotar/fila_gasto.hpp"
+#include "ui/piezas/flujo.hpp"
+#include "ui/anotar/form_gasto_renglones.hpp"
+#include "ui/piezas/iconos.hpp"
+#include "ui/shell/paginas.hpp"
+#include "ui/piezas/piezas.hpp"
+
+namespace tarvelo {
+
+using estilo::rem;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The caption over a labelled input, to change it later.
+QLabel* etiqueta_de(QWidget* campo_etiquetado) {
+  return campo_etiquetado->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// What every row's amount reads as; a text that does not parse counts 0.
+Monto total_del_form(const FormGasto& f) {
+  Monto total = 0;
+  for (const ParteForm& r : f.renglones) {
+    const Resultado<Monto> m = leer_monto(leer_texto(r.campo_monto));
+    if (m) total = sumar(total, *m);
+  }
+  return total;
+}
+
+class PaginaAnotar : public Pagina {
+ public:
+  PaginaAnotar(TarveloApp& app, QWidget* contenido) : app_(app) {
+    auto* l = static_cast<QVBoxLayout*>(contenido->layout());
+    FormGasto& f = app.form_gasto;
+
+    auto* personas = new QWidget;
+    personas_layout_ = fila(personas, rem(0.5));
+    personas_layout_->addStretch(1);
+    personas_layout_->addStretch(1);
+    l->addWidget(personas);
+
+    pista_ = leyenda(QStringLiteral("Para ver cuánto les queda, cargá en «Plata» cuánto tienen hoy y agreguen sus "
+                                    "cuentas (Mercado Pago, banco, tarjeta…)."));
+    pista_->setAlignment(Qt::AlignHCenter);
+    l->addWidget(pista_);
+
+    l->addWidget(campo_con_icono(iconos::carrito, f.campo_detalle));
+    l->addWidget(campo_con_icono(iconos::pin, f.campo_lugar));
+
+    QFrame* tarjeta = seccion();
+    auto* lt = static_cast<QVBoxLayout*>(tarjeta->layout());
+    lt->addWidget(titulo(QStringLiteral("¿De dónde salió la plata?")));
+    partes_ = new FilasDePartes(app);
+    lt->addWidget(partes_);
+
+    Pulsable* otra = boton_secundario(QStringLiteral("otra-parte"), QStringLiteral("+ Pagué una parte con otra cuenta"));
+    QObject::connect(otra, &Pulsable::pulsado, &app, [&app] { otra_parte(app); });
+    lt->addWidget(otra, 0, Qt::AlignLeft);
+
+    deuda_ = new QWidget;
+    auto* ld = fila(deuda_, rem(0.5));
+    quien_ = campo_con_etiqueta(QStringLiteral("¿Quién te prestó?"), f.campo_quien_presto);
+    QWidget* cuotas = campo_con_etiqueta(QStringLiteral("Cuotas"), f.campo_cuotas);
+    cuotas->setMaximumWidth(90);
+    QWidget* vence = campo_con_etiqueta(QString(), f.campo_vence);
+    etiqueta_vence_ = etiqueta_de(vence);
+    ld->addWidget(quien_);
+    ld->addWidget(cuotas);
+    ld->addWidget(vence);
+    lt->addWidget(deuda_);
+
+    auto* cuando = new QWidget;
+    auto* lc = fila(cuando, rem(0.5));
+    lc->addWidget(campo_con_etiqueta(QStringLiteral("Fecha (día/mes)"), f.campo_fecha));
+    lc->addWidget(campo_con_etiqueta(QStringLiteral("Hora"), f.campo_hora));
+    lt->addWidget(cuando);
+
+    auto* pie = new QWidget;
+    auto* lp = fila(pie, rem(0.5));
+    total_ = texto_plano();
+    total_->setObjectName(QStringLiteral("total-gasto"));
+    total_->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+    lp->addWidget(total_);
+    lp->addStretch(1);
+    cancelar_ = boton_secundario(QStringLiteral("cancelar-edicion"), QStringLiteral("Cancelar"));
+    QObject::connect(cancelar_, &Pulsable::pulsado, &app, [&app] { cancelar_edicion(app); });
+    lp->addWidget(cancelar_);
+    anotar_ = boton_principal(QStringLiteral("anotar-gasto"), QStringLiteral("Anotar gasto"));
+    QObject::connect(anotar_, &Pulsable::pulsado, &app, [&app] { al_anotar_gasto(app); });
+    lp->addWidget(anotar_);
+    lt->addWidget(pie);
+    l->addWidget(tarjeta);
+
+    l->addWidget(vista_aviso(app));
+
+    auto* cabecera = new QWidget;
+    auto* lh = fila(cabecera, 0);
+    lh->setContentsMargins(0, rem(0.5), 0, 0);
+    hoy_ = titulo(QString());
+    hoy_total_ = titulo(QString());
+    hoy_total_->setObjectName(QStringLiteral("total-hoy"));
+    lh->addWidget(hoy_);
+    lh->addStretch(1);
+    lh->addWidget(hoy_total_);
+    l->addWidget(cabecera);
+
+    nada_hoy_ = leyenda(QStringLiteral("Todavía no anotaste nada hoy."));
+    l->addWidget(nada_hoy_);
+    lista_ = new ListaDeGastos(app);
+    l->addWidget(lista_);
+    l->addStretch(1);
+    // Placing the input (and later the page's own placing in the window) takes the focus the
+    // root view gave it, so it is given again once the window is put together.
+    QLineEdit* detalle = f.campo_detalle;
+    QTimer::singleShot(0, detalle, [detalle] { detalle->setFocus(); });
+  }
+
+  void refrescar(Refresco que) override {
+    total_->setText(q("Total " + formatear_monto(total_del_form(app_.form_gasto))));
+    if (que == Refresco::Texto) return;
+
+    const Libro& libro = app_.libro;
+    const FormGasto& f = app_.form_gasto;
+    mostrar_personas();
+
+    partes_->mostrar();
+    bool con_tarjeta = false;
+    bool con_prestada = false;
+    for (const ParteForm& r : f.renglones) {
+      con_tarjeta = con_tarjeta || (r.origen.tipo == Origen::Tipo::Cuenta && es_tarjeta(libro, r.origen.cuenta));
+      con_prestada = con_prestada || r.origen.tipo == Origen::Tipo::Prestada;
+    }
+    deuda_->setVisible(con_tarjeta || con_prestada);
+    quien_->setVisible(!con_tarjeta);
+    etiqueta_vence_->setText(con_tarjeta ? QStringLiteral("¿Cuándo vence la primera cuota?")
+                                         : QStringLiteral("¿Cuándo hay que devolver?"));
+    cancelar_->setVisible(f.editando.has_value());
+    anotar_->rotulo->setText(f.editando ? QStringLiteral("Guardar cambios") : QStringLiteral("Anotar gasto"));
+
+    const Fecha hoy = app_.hoy();
+    std::vector<const Gasto*> de_hoy = gastos_del_dia(libro.gastos, hoy);
+    ordenar_gastos(de_hoy);
+    Monto total_hoy = 0;
+    for (const Gasto* g : de_hoy) total_hoy = sumar(total_hoy, total_de_gasto(*g));
+    hoy_->setText(q("Hoy, " + fecha_corta(hoy)));
+    hoy_total_->setText(q(formatear_monto(total_hoy)));
+    nada_hoy_->setVisible(de_hoy.empty());
+    lista_->mostrar(de_hoy);
+  }
+
+ private:
+  // Both partners' money and, when something is owed, what the household owes. The pills
+  // shown are swapped only when one reads differently: new pills cost a restyle and a layout.
+  void mostrar_personas() {
+    const Libro& libro = app_.libro;
+    Monto deben = 0;
+    for (const Deuda& d : libro.deudas) deben = sumar(deben, pendiente(d));
+    std::vector<Pildora*> nuevas = {static_cast<Pildora*>(saldo_de_persona(libro, Persona::Ella)),
+                                    static_cast<Pildora*>(saldo_de_persona(libro, Persona::Yo))};
+    if (deben >= 1) nuevas.push_back(pildora(estilo::ambar, q("Deben " + formatear_monto(deben))));
+
+    auto igual = [](const Pildora* a, const Pildora* b) {
+      return a->rotulo->text() == b->rotulo->text() && a->punto->color() == b->punto->color() &&
+             a->rotulo->property("rojo") == b->rotulo->property("rojo");
+    };
+    if (std::equal(nuevas.begin(), nuevas.end(), personas_.begin(), personas_.end(), igual)) {
+      qDeleteAll(nuevas);
+      return;
+    }
+    // A pill reads "sin cargar" exactly when its partner has no money recorded, so the hint
+    // can only change when a pill does.
+    pista_->setVisible(!tiene_plata_anotada(libro, Persona::Ella) && !tiene_plata_anotada(libro, Persona::Yo));
+    for (Pildora* p : personas_) soltar_widget(p);
+    for (std::size_t i = 0; i < nuevas.size(); ++i) {
+      personas_layout_->insertWidget(static_cast<int>(i) + 1, nuevas[i]);  // after the left stretch
+      nuevas[i]->show();
+    }
+    personas_ = std::move(nuevas);
+  }
+
+  TarveloApp& app_;
+  QHBoxLayout* personas_layout_;
+  std::vector<Pildora*> personas_;
+  QLabel* pista_;
+  FilasDePartes* partes_;
+  QWidget* deuda_;
+  QWidget* quien_;
+  QLabel* etiqueta_vence_;
+  QLabel* total_;
+  Pulsable* cancelar_;
+  Pulsable* anotar_;
+  QLabel* hoy_;
+  QLabel* hoy_total_;
+  QLabel* nada_hoy_;
+  ListaDeGastos* lista_;
+};
+
+}  // namespace
+
+std::unique_ptr<Pagina> pagina_anotar(TarveloApp& app, QWidget* contenido) {
+  app.acciones.anotar_gasto = anotar_gasto;
+  return std::make_unique<PaginaAnotar>(app, contenido);
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,158 @@
+#include "ui/anotar/anotar_partes.hpp"
+
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <fmt/format.h>
+
+#include "modelo/cuentas.hpp"
+#include "ui/anotar/anotar_logica.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/piezas/campos.hpp"
+#include "ui/piezas/elegir.hpp"
+#include "ui/piezas/flujo.hpp"
+#include "ui/anotar/form_gasto_renglones.hpp"
+#include "ui/piezas/iconos.hpp"
+#include "ui/piezas/piezas.hpp"
+
+namespace tarvelo {
+
+using estilo::rem;
+
+namespace {
+
+bool mismos_items(const std::vector<ItemElegir<Origen>>& a, const std::vector<ItemElegir<Origen>>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.valor == y.valor && x.texto == y.texto && x.color == y.color;
+  });
+}
+
+}  // namespace
+
+std::vector<ItemElegir<Origen>> items_de_donde(const Libro& libro) {
+  std::vector<ItemElegir<Origen>> items;
+  items.reserve(libro.cuentas.size() + 1);
+  for (const Cuenta& c : libro.cuentas) {
+    items.push_back({Origen::de_cuenta(c.id), nombre_para_mostrar(libro, c.id), color_de_persona(c.dueno)});
+  }
+  items.push_back({Origen::prestada(), "Prestada", color_prestada});
+  return items;
+}
+
+void soltar_widget(QWidget* w) {
+  w->hide();
+  w->deleteLater();
+}
+
+// One part row: the header with its remove button (from the second row on), the source
+// chips and the amount line. Its click handlers read the row number of the last drawing.
+class FilaDeParte : public QWidget {
+ public:
+  FilaDeParte(TarveloApp& app, QLineEdit* campo) : app_(app), campo_(campo) {
+    // Half a rem between the border and the header stands for the row's top padding.
+    auto* col = columna(this, rem(0.5));
+    borde_ = new QFrame;
+    borde_->setFixedHeight(1);
+    borde_->setStyleSheet(QStringLiteral("background: #262626;"));
+    col->addWidget(borde_);
+
+    cabecera_ = new QWidget;
+    auto* lc = fila(cabecera_, 0);
+    lc->addWidget(leyenda(QStringLiteral("Y otra parte de")));
+    lc->addStretch(1);
+    quitar_ = boton_icono(QString(), iconos::basura);
+    QObject::connect(quitar_, &Pulsable::pulsado, this, [this] { quitar_parte(app_, numero_); });
+    lc->addWidget(quitar_);
+    col->addWidget(cabecera_);
+
+    chips_ = new QWidget;
+    chips_layout_ = new FilaQueSeParte(chips_, rem(0.375));
+    col->addWidget(chips_);
+
+    auto* monto = new QWidget;
+    auto* lm = fila(monto, rem(0.75));
+    QFrame* entrada = entrada_monto(campo);
+    entrada->setMaximumWidth(220);
+    lm->addWidget(entrada, 1);
+    lm->addWidget(vista_previa_monto(campo), 1);
+    col->addWidget(monto);
+  }
+
+  // Null once the row's input is gone.
+  QLineEdit* campo() const { return campo_; }
+
+  void mostrar(std::size_t numero, const std::vector<ItemElegir<Origen>>& items, Origen elegido) {
+    bool renumerada = numero != numero_;
+    numero_ = numero;
+    borde_->setVisible(numero >= 1);
+    cabecera_->setVisible(numero >= 1);
+    quitar_->setObjectName(QStringLiteral("quitar-%1").arg(numero));
+
+    if (!mismos_items(items, items_)) {
+      for (Pulsable* c : chips_por_item_) soltar_widget(c);
+      chips_por_item_.clear();
+      for (const ItemElegir<Origen>& item : items) {
+        Pulsable* c = chip(QString(), QString::fromStdString(item.texto), item.color, false);
+        const Origen valor = item.valor;
+        QObject::connect(c, &Pulsable::pulsado, this, [this, valor] { poner_de_donde(app_, numero_, valor); });
+        chips_layout_->addWidget(c);
+        c->show();
+        chips_por_item_.push_back(c);
+      }
+      items_ = items;
+      renumerada = true;
+    }
+    for (std::size_t k = 0; k < items_.size(); ++k) {
+      if (renumerada) {
+        chips_por_item_[k]->setObjectName(
+            QString::fromStdString(fmt::format("fuente-{}-{}", numero, fmt_origen(items_[k].valor))));
+      }
+      chips_por_item_[k]->poner_elegido(items_[k].valor == elegido);
+    }
+  }
+
+ private:
+  TarveloApp& app_;
+  QPointer<QLineEdit> campo_;
+  std::size_t numero_ = static_cast<std::size_t>(-1);
+  QFrame* borde_;
+  QWidget* cabecera_;
+  Pulsable* quitar_;
+  QWidget* chips_;
+  FilaQueSeParte* chips_layout_;
+  std::vector<ItemElegir<Origen>> items_;
+  std::vector<Pulsable*> chips_por_item_;
+};
+
+FilasDePartes::FilasDePartes(TarveloApp& app, QWidget* padre) : QWidget(padre), app_(app) {
+  columna_ = columna(this, rem(0.75));
+}
+
+void FilasDePartes::mostrar() {
+  const std::vector<ParteForm>& renglones = app_.form_gasto.renglones;
+  const std::vector<ItemElegir<Origen>> items = items_de_donde(app_.libro);
+
+  std::unordered_map<QLineEdit*, FilaDeParte*> vigentes;
+  while (QLayoutItem* item = columna_->takeAt(0)) delete item;
+  for (std::size_t i = 0; i < renglones.size(); ++i) {
+    QLineEdit* campo = renglones[i].campo_monto;
+    FilaDeParte* f;
+    if (auto it = filas_.find(campo); it != filas_.end() && it->second->campo() == campo) {
+      f = it->second;
+      filas_.erase(it);
+    } else {
+      f = new FilaDeParte(app_, campo);
+    }
+    f->mostrar(i, items, renglones[i].origen);
+    columna_->addWidget(f);
+    f->show();
+    vigentes.emplace(campo, f);
+  }
+  for (auto& [campo, f] : filas_) soltar_widget(f);  // rows removed from the form
+  filas_ = std::move(vigentes);
+}
+
+}  // namespace tarvelo

@@ -1,9 +1,0 @@
-// "Deudas": the page inside its scroll container "deudas-scroll".
-#include "ui/paginas.hpp"
-
-namespace tarvelo {
-
-// The screen is not built yet: its scroll container stays empty.
-std::unique_ptr<Pagina> pagina_deudas(TarveloApp&, QWidget*) { return nullptr; }
-
-}  // namespace tarvelo

@@ -1,0 +1,125 @@
+#include "ui/piezas/elegir.hpp"
+
+#include <QBoxLayout>
+
+#include <fmt/format.h>
+
+#include "dinero/dinero.hpp"
+#include "modelo/cuentas.hpp"
+#include "ui/piezas/flujo.hpp"
+#include "ui/piezas/piezas.hpp"
+
+namespace tarvelo {
+
+using estilo::rem;
+
+estilo::Rgb color_de_persona(Persona p) { return p == Persona::Ella ? estilo::rosa_ella : estilo::azul_yo; }
+
+const char* mostrar_persona(Persona p) { return p == Persona::Ella ? "Ella" : "Yo"; }
+
+Pulsable* chip(const QString& id, const QString& etiqueta, std::optional<estilo::Rgb> color, bool elegido) {
+  auto* c = new Pulsable(id, "chip");
+  c->setProperty("elegido", elegido);
+  auto* l = fila(c, rem(0.375));
+  l->setContentsMargins(rem(0.75), rem(0.25), rem(0.75), rem(0.25));
+  if (color) l->addWidget(punto(*color));
+  c->rotulo = texto_plano(etiqueta);
+  c->rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+  l->addWidget(c->rotulo);
+  return c;
+}
+
+QWidget* elegir_cuenta(TarveloApp& app, const QString& prefijo, Id elegida, AlElegirCuenta al_elegir) {
+  auto* fila_de_chips = new QWidget;
+  auto* l = new FilaQueSeParte(fila_de_chips, rem(0.375));
+  for (const Cuenta& c : app.libro.cuentas) {
+    if (c.tipo == TipoCuenta::Tarjeta) continue;
+    Pulsable* ch = chip(QStringLiteral("%1-%2").arg(prefijo).arg(c.id),
+                        QString::fromStdString(nombre_para_mostrar(app.libro, c.id)), color_de_persona(c.dueno),
+                        c.id == elegida);
+    const Id id = c.id;
+    QObject::connect(ch, &Pulsable::pulsado, &app, [&app, al_elegir, id] {
+      al_elegir(app, id);
+      app.pedir_refresco();
+    });
+    l->addWidget(ch);
+  }
+  return fila_de_chips;
+}
+
+Pulsable* elegir_persona(const QString& prefijo, TarveloApp& app, Persona elegida, AlElegirPersona al_elegir,
+                         Persona persona) {
+  Pulsable* o = opcion(QStringLiteral("%1-%2").arg(prefijo, mostrar_persona(persona)),
+                       QString::fromStdString(nombre_de_persona(app.libro, persona)), persona == elegida);
+  QObject::connect(o, &Pulsable::pulsado, &app, [&app, al_elegir, persona] {
+    al_elegir(app, persona);
+    app.pedir_refresco();
+  });
+  return o;
+}
+
+void elegir_tipo_cuenta(TarveloApp& app, TipoCuenta tipo) { app.form_plata.tipo_cuenta_form = tipo; }
+void elegir_tipo_ingreso(TarveloApp& app, TipoIngreso tipo) { app.form_plata.tipo_ingreso_form = tipo; }
+void elegir_modo_deuda(TarveloApp& app, bool en_cuotas) { app.form_deuda.en_cuotas = en_cuotas; }
+void elegir_semana_o_mes(TarveloApp& app, Periodo periodo) {
+  app.periodo = periodo;
+  app.periodo_atras = 0;
+}
+
+template <class T>
+Pulsable* opcion_con_accion(TarveloApp& app, T valor, const QString& etiqueta, T actual,
+                            void (*al_elegir)(TarveloApp&, T)) {
+  Pulsable* o = opcion(etiqueta, etiqueta, valor == actual);
+  QObject::connect(o, &Pulsable::pulsado, &app, [&app, valor, al_elegir] {
+    al_elegir(app, valor);
+    app.pedir_refresco();
+  });
+  return o;
+}
+
+template Pulsable* opcion_con_accion(TarveloApp&, TipoIngreso, const QString&, TipoIngreso,
+                                     void (*)(TarveloApp&, TipoIngreso));
+template Pulsable* opcion_con_accion(TarveloApp&, bool, const QString&, bool, void (*)(TarveloApp&, bool));
+template Pulsable* opcion_con_accion(TarveloApp&, Periodo, const QString&, Periodo, void (*)(TarveloApp&, Periodo));
+
+std::vector<Pulsable*> chips_tipo_cuenta(TarveloApp& app) {
+  static const std::pair<TipoCuenta, const char*> tipos[] = {{TipoCuenta::Efectivo, "Efectivo"},
+                                                             {TipoCuenta::Banco, "Banco"},
+                                                             {TipoCuenta::Billetera, "Billetera virtual"},
+                                                             {TipoCuenta::Tarjeta, "Tarjeta de crédito"}};
+  std::vector<Pulsable*> chips;
+  for (const auto& [tipo, etiqueta] : tipos) {
+    const QString texto = QString::fromUtf8(etiqueta);
+    Pulsable* c = chip(texto, texto, std::nullopt, tipo == app.form_plata.tipo_cuenta_form);
+    QObject::connect(c, &Pulsable::pulsado, &app, [&app, tipo] {
+      elegir_tipo_cuenta(app, tipo);
+      app.pedir_refresco();
+    });
+    chips.push_back(c);
+  }
+  return chips;
+}
+
+std::vector<Pulsable*> chips_tipo_ingreso(TarveloApp& app) {
+  static const std::pair<TipoIngreso, const char*> tipos[] = {{TipoIngreso::Sueldo, "Sueldo"},
+                                                              {TipoIngreso::Otro, "Otro ingreso"},
+                                                              {TipoIngreso::SaldoInicial, "Ya tenía"}};
+  std::vector<Pulsable*> opciones;
+  for (const auto& [tipo, etiqueta] : tipos) {
+    opciones.push_back(opcion_con_accion(app, tipo, QString::fromUtf8(etiqueta), app.form_plata.tipo_ingreso_form,
+                                         elegir_tipo_ingreso));
+  }
+  return opciones;
+}
+
+QWidget* saldo_de_persona(const Libro& libro, Persona persona) {
+  const bool anotada = tiene_plata_anotada(libro, persona);
+  const Monto plata = anotada ? plata_de(libro, persona) : 0;
+  const std::string texto =
+      fmt::format("{}: {}", nombre_de_persona(libro, persona), anotada ? formatear_monto(plata) : "sin cargar");
+  Pildora* p = pildora(color_de_persona(persona), QString::fromStdString(texto));
+  p->rotulo->setProperty("rojo", anotada && plata < 0);
+  return p;
+}
+
+}  // namespace tarvelo

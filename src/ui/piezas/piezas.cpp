@@ -1,0 +1,232 @@
+#include "ui/piezas/piezas.hpp"
+
+#include <QPainter>
+
+#include "ui/piezas/iconos.hpp"
+
+namespace tarvelo {
+
+using estilo::rem;
+
+Punto::Punto(estilo::Rgb color, QWidget* padre) : QWidget(padre), color_(color) {
+  setFixedSize(7, 7);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Punto::poner_color(estilo::Rgb color) {
+  if (color == color_) return;
+  color_ = color;
+  update();
+}
+
+void Punto::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(estilo::color(color_));
+  p.drawEllipse(rect());
+}
+
+Pildora::Pildora(estilo::Rgb color, const QString& texto, QWidget* padre) : QFrame(padre) {
+  setProperty("clase", "pildora");
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  auto* l = fila(this, rem(0.375));
+  l->setContentsMargins(rem(0.625), rem(0.25), rem(0.625), rem(0.25));
+  punto = new Punto(color);
+  rotulo = texto_plano(texto);
+  l->addWidget(punto);
+  l->addWidget(rotulo);
+}
+
+QHBoxLayout* fila(QWidget* w, int espacio) {
+  auto* l = new QHBoxLayout(w);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(espacio);
+  l->setAlignment(Qt::AlignVCenter);
+  return l;
+}
+
+QVBoxLayout* columna(QWidget* w, int espacio) {
+  auto* l = new QVBoxLayout(w);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(espacio);
+  return l;
+}
+
+QScrollArea* contenedor_pantalla(const QString& id, QWidget* contenido) {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(id);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  // Stretch factors, not alignment, so that wrapped captions get the height they need.
+  auto* envoltorio = new QWidget;
+  auto* v = columna(envoltorio, 0);
+  v->setContentsMargins(rem(1.5), 0, rem(1.5), 0);
+  auto* centro = new QHBoxLayout;
+  centro->setSpacing(0);
+  centro->addStretch(1);
+  centro->addWidget(contenido, 1000);
+  centro->addStretch(1);
+  v->addLayout(centro);
+  v->addStretch(1);
+  contenido->setMaximumWidth(580);
+  contenido->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  auto* c = columna(contenido, rem(0.75));
+  c->setContentsMargins(0, rem(1.5), 0, rem(1.5));
+  scroll->setWidget(envoltorio);
+  return scroll;
+}
+
+QFrame* seccion() {
+  auto* s = new QFrame;
+  s->setProperty("clase", "seccion");
+  auto* l = columna(s, rem(0.75));
+  l->setContentsMargins(rem(1), rem(1), rem(1), rem(1));
+  return s;
+}
+
+QWidget* que_crece() {
+  auto* w = new QWidget;
+  QSizePolicy p(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  p.setHorizontalStretch(1);
+  w->setSizePolicy(p);
+  w->setMinimumWidth(0);
+  return w;
+}
+
+QLabel* texto_plano(const QString& texto) {
+  auto* l = new QLabel(texto);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+QLabel* titulo(const QString& texto) {
+  auto* t = texto_plano(texto);
+  t->setProperty("clase", "titulo");
+  return t;
+}
+
+QLabel* leyenda(const QString& texto) {
+  auto* t = texto_plano(texto);
+  t->setProperty("clase", "leyenda");
+  t->setWordWrap(true);
+  return t;
+}
+
+namespace {
+
+// The dark box that frames a text input; the input's own frame is off.
+QFrame* caja_de_campo(QLineEdit* campo) {
+  auto* caja = new QFrame;
+  caja->setProperty("clase", "campo");
+  caja->setMinimumWidth(0);
+  auto* l = fila(caja, rem(0.375));
+  l->setContentsMargins(rem(0.75), rem(0.375), rem(0.75), rem(0.375));
+  campo->setFrame(false);
+  campo->setMinimumWidth(0);
+  l->addWidget(campo, 1);
+  return caja;
+}
+
+// A column that shares a row's width equally with its siblings (grow from a zero basis).
+QWidget* columna_que_crece(const QString& etiqueta, QWidget* debajo) {
+  auto* col = que_crece();
+  auto* l = columna(col, rem(0.25));
+  l->addWidget(leyenda(etiqueta));
+  l->addWidget(debajo);
+  return col;
+}
+
+Pulsable* boton_con_texto(const QString& id, const char* clase, const QString& etiqueta, double pad_x,
+                          double pad_y) {
+  auto* b = new Pulsable(id, clase);
+  auto* l = fila(b, 0);
+  l->setContentsMargins(rem(pad_x), rem(pad_y), rem(pad_x), rem(pad_y));
+  b->rotulo = texto_plano(etiqueta);
+  b->rotulo->setAlignment(Qt::AlignCenter);
+  b->rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+  l->addWidget(b->rotulo);
+  return b;
+}
+
+}  // namespace
+
+QWidget* campo_con_etiqueta(const QString& etiqueta, QLineEdit* campo) {
+  return columna_que_crece(etiqueta, caja_de_campo(campo));
+}
+
+QFrame* entrada_monto(QLineEdit* campo) {
+  QFrame* caja = caja_de_campo(campo);
+  caja->setFont(estilo::fuente_monto());
+  campo->setFont(estilo::fuente_monto());
+  QSizePolicy p(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  p.setHorizontalStretch(1);
+  caja->setSizePolicy(p);
+  auto* dolar = texto_plano(QStringLiteral("$"));
+  dolar->setProperty("clase", "dolar");
+  static_cast<QBoxLayout*>(caja->layout())->insertWidget(0, dolar);
+  return caja;
+}
+
+QWidget* campo_monto(const QString& etiqueta, QLineEdit* campo) {
+  QFrame* caja = entrada_monto(campo);
+  caja->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  return columna_que_crece(etiqueta, caja);
+}
+
+QFrame* campo_con_icono(const char* dibujo, QLineEdit* campo) {
+  auto* caja = new QFrame;
+  caja->setProperty("clase", "campo-icono");
+  caja->setFixedHeight(46);
+  auto* l = fila(caja, rem(0.625));
+  l->setContentsMargins(rem(0.875), 0, rem(0.875), 0);
+  campo->setFrame(false);
+  campo->setFont(estilo::fuente_monto());
+  l->addWidget(icono(dibujo, 16, estilo::gris_icono));
+  l->addWidget(campo, 1);
+  return caja;
+}
+
+Pulsable* boton_principal(const QString& id, const QString& etiqueta) {
+  return boton_con_texto(id, "principal", etiqueta, 1, 0.5);
+}
+
+Pulsable* boton_secundario(const QString& id, const QString& etiqueta) {
+  return boton_con_texto(id, "secundario", etiqueta, 0.75, 0.375);
+}
+
+Pulsable* boton_icono(const QString& id, const char* dibujo) {
+  auto* b = new Pulsable(id, "icono");
+  b->setFixedSize(28, 28);
+  auto* l = fila(b, 0);
+  l->addWidget(icono(dibujo, 14, estilo::gris_icono), 0, Qt::AlignCenter);
+  return b;
+}
+
+Pulsable* opcion(const QString& id, const QString& etiqueta, bool elegido) {
+  auto* b = boton_con_texto(id, "opcion", etiqueta, 0.875, 0.375);
+  b->setFont(estilo::fuente_monto());
+  b->rotulo->setFont(estilo::fuente_monto());
+  b->setProperty("elegido", elegido);
+  return b;
+}
+
+QFrame* recuadro() {
+  auto* r = new QFrame;
+  r->setProperty("clase", "recuadro");
+  r->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  fila(r, 0);
+  return r;
+}
+
+QLabel* icono(const char* dibujo, int lado, estilo::Rgb color) {
+  auto* l = texto_plano();
+  l->setFixedSize(lado, lado);
+  l->setPixmap(iconos::pintar(dibujo, lado, color));
+  l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return l;
+}
+
+}  // namespace tarvelo

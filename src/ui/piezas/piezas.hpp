@@ -1,0 +1,69 @@
+#pragma once
+// The small pieces every page is made of. Each builder fixes a look (sizes, colours,
+// fonts, pointer); the caller places the widget, adds children and connects clicks.
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+
+#include "ui/piezas/estilo.hpp"
+#include "ui/piezas/pulsable.hpp"
+
+namespace tarvelo {
+
+// A 7 px dot; the colour can change later (the sidebar's badge).
+class Punto : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Punto(estilo::Rgb color, QWidget* padre = nullptr);
+  void poner_color(estilo::Rgb color);
+  estilo::Rgb color() const { return color_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  estilo::Rgb color_;
+};
+
+// A rounded pill with a dot and a text.
+class Pildora : public QFrame {
+  Q_OBJECT
+ public:
+  Pildora(estilo::Rgb color, const QString& texto, QWidget* padre = nullptr);
+  Punto* punto;
+  QLabel* rotulo;
+};
+
+// A label that shows its text as typed: names and descriptions are never read as markup.
+QLabel* texto_plano(const QString& texto = {});
+
+// A widget that takes the width its row leaves, from a zero basis (it may shrink to nothing).
+QWidget* que_crece();
+
+// Layouts with no margins of their own.
+QHBoxLayout* fila(QWidget* w, int espacio);
+QVBoxLayout* columna(QWidget* w, int espacio);
+
+// The page's scrolling container: `contenido` (which gets a column layout) is at most
+// 580 px wide and centred. Returns the container, whose id is `id`.
+QScrollArea* contenedor_pantalla(const QString& id, QWidget* contenido);
+QFrame* seccion();  // a card with a column layout
+QLabel* titulo(const QString& texto);
+QLabel* leyenda(const QString& texto);
+inline Punto* punto(estilo::Rgb color) { return new Punto(color); }
+inline Pildora* pildora(estilo::Rgb color, const QString& texto) { return new Pildora(color, texto); }
+QWidget* campo_con_etiqueta(const QString& etiqueta, QLineEdit* campo);
+QFrame* entrada_monto(QLineEdit* campo);
+QWidget* campo_monto(const QString& etiqueta, QLineEdit* campo);
+QFrame* campo_con_icono(const char* icono, QLineEdit* campo);
+Pulsable* boton_principal(const QString& id, const QString& etiqueta);
+Pulsable* boton_secundario(const QString& id, const QString& etiqueta);
+Pulsable* boton_icono(const QString& id, const char* icono);
+Pulsable* opcion(const QString& id, const QString& etiqueta, bool elegido);
+QFrame* recuadro();  // holds options side by side, touching
+QLabel* icono(const char* icono, int lado, estilo::Rgb color);
+
+}  // namespace tarvelo

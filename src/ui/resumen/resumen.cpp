@@ -1,0 +1,9 @@
+// "Resumen": the page inside its scroll container "resumen-scroll".
+#include "ui/shell/paginas.hpp"
+
+namespace tarvelo {
+
+// The screen is not built yet: its scroll container stays empty.
+std::unique_ptr<Pagina> pagina_resumen(TarveloApp&, QWidget*) { return nullptr; }
+
+}  // namespace tarvelo

@@ -1,0 +1,97 @@
+#include "ui/shell/app.hpp"
+
+#include <utility>
+
+#include <QLineEdit>
+#include <QTimer>
+
+#include <fmt/format.h>
+
+#include "almacen/guardar.hpp"
+#include "modelo/cuentas.hpp"
+#include "ui/piezas/campos.hpp"
+#include "ui/piezas/estilo.hpp"
+#include "ui/shell/recursos.hpp"
+
+namespace tarvelo {
+
+TarveloApp::TarveloApp(QWidget* padre) : QWidget(padre) {
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(estilo::hoja());
+  deposito = new QWidget(this);
+  deposito->hide();
+
+  auto abierto = abrir_libro(carpeta_de_datos());
+  if (abierto) {
+    auto [store, book] = std::move(abierto).valor();
+    almacen.emplace(std::move(store));
+    libro = std::move(book);
+  } else {
+    libro = libro_nuevo();
+    error_carga = abierto.error().texto();
+  }
+
+  form_gasto = crear_form_gasto(*this, Origen::de_cuenta(cuenta_por_defecto(libro)));
+  form_plata = crear_form_plata(*this);
+  form_deuda = crear_form_deuda(*this);
+  campo_nombre_ella = crear_campo(*this, QStringLiteral("Nombre"), [this] { guardar_nombres(); });
+  campo_nombre_yo = crear_campo(*this, QStringLiteral("Tu nombre"), [this] { guardar_nombres(); });
+  poner_texto(campo_nombre_ella, libro.nombre_ella);
+  poner_texto(campo_nombre_yo, libro.nombre_yo);
+  form_gasto.campo_detalle->setFocus();
+  logo = logo_embebido();
+
+  if (almacen) {
+    armar_marco();
+  } else {
+    armar_pagina_de_error();
+  }
+  refrescar();
+}
+
+TarveloApp::~TarveloApp() = default;
+
+void TarveloApp::pedir_refresco(Refresco que) {
+  if (pendiente_) {
+    pendiente_ = std::max(*pendiente_, que);
+    return;
+  }
+  pendiente_ = que;
+  QTimer::singleShot(0, this, [this] {
+    if (pendiente_) refrescar(*pendiente_);
+  });
+}
+
+void TarveloApp::refrescar(Refresco que) {
+  if (pendiente_) que = std::max(*pendiente_, que);
+  pendiente_.reset();
+  if (!almacen) return;  // the load-error page never changes
+  if (que == Refresco::Todo) {
+    refrescar_barra();
+    emit estado_cambiado();
+  }
+  if (const auto& pagina = contenido_[static_cast<int>(pantalla)]) pagina->refrescar(que);
+}
+
+void TarveloApp::poner_aviso(Aviso::Tipo tipo, std::string texto) { aviso = Aviso{tipo, std::move(texto)}; }
+
+bool TarveloApp::aplicar(const std::function<Resultado<std::string>(Libro&)>& regla) {
+  if (!almacen) return false;
+  Libro copia = libro;
+  bool cambio = false;
+  Resultado<std::string> hecho = regla(copia);
+  if (!hecho) {
+    poner_aviso(Aviso::Tipo::Error, hecho.error());
+  } else if (auto guardado = guardar_libro(almacen->carpeta_datos, copia, hoy()); !guardado) {
+    poner_aviso(Aviso::Tipo::Error, fmt::format("No se pudo guardar: {}", guardado.error().texto()));
+  } else {
+    libro = std::move(copia);
+    poner_aviso(Aviso::Tipo::Info, std::move(hecho).valor());
+    cambio = true;
+  }
+  por_borrar.reset();
+  pedir_refresco();
+  return cambio;
+}
+
+}  // namespace tarvelo

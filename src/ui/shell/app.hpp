@@ -1,0 +1,160 @@
+#pragma once
+// The root view: the one owner of the program's state, and how the window follows it.
+//
+// How a refresh works (read this before building a page):
+// - State lives here (`libro`, `pantalla`, `aviso`, `por_borrar`, the form states...).
+//   Nothing derived from the book is stored anywhere.
+// - Every handler changes state and ends with `pedir_refresco()`. Refreshes are
+//   coalesced and run from the event loop, so a handler may be a button of a list that
+//   the refresh rebuilds. `refrescar()` runs one at once (tests, screenshots).
+// - A refresh of kind `Todo` updates the sidebar, shows the page of `pantalla`, emits
+//   `estado_cambiado` (widgets that follow state by themselves listen to it: the banner of
+//   `vista_aviso`, the delete buttons of `boton_borrar`) and calls the visible page's
+//   `Pagina::refrescar(Refresco::Todo)`. A change of typed text asks for a refresh of kind
+//   `Texto`: only the visible page's `refrescar(Refresco::Texto)` runs, which must update
+//   just what depends on typed text (totals, captions) and stay cheap.
+// - Text inputs are the `QLineEdit`s of the form states, created once here by
+//   `crear_campo` and kept in a hidden holder until a page places them in its layout once.
+//   A refresh never recreates them, so focus, caret and scroll position stay put.
+// - A page is one folder (anotar/, resumen/, plata/, deudas/) whose page file has one function
+//   `std::unique_ptr<Pagina> pagina_xxx(TarveloApp& app, QWidget* contenido)`. It builds
+//   the page's widgets into `contenido` (a column inside the page's scroll container
+//   "xxx-scroll") once, when the root view is built, and returns the object whose
+//   `refrescar` rebuilds its lists and updates its figures from the state; null when the
+//   page has nothing to refresh. The page's saving handlers go into `acciones` there too,
+//   so that Enter in the form inputs created here runs them.
+// - Saving handlers follow `aplicar`: clone the book, run the rule, save, replace.
+// - Element ids are `objectName`s. Today and now come from `reloj`, never the clock.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+#include <QWidget>
+
+#include "almacen/almacen.hpp"
+#include "fechas/fechas.hpp"
+#include "modelo/libro.hpp"
+#include "modelo/resultado.hpp"
+#include "ui/deudas/form_deuda.hpp"
+#include "ui/anotar/form_gasto.hpp"
+#include "ui/plata/form_plata.hpp"
+
+class QLineEdit;
+class QStackedWidget;
+
+namespace tarvelo {
+
+class Pulsable;
+class Punto;
+
+enum class Pantalla : std::uint8_t { Anotar, Resumen, Plata, Deudas, Ajustes, AcercaDe };
+inline constexpr int cantidad_de_pantallas = 6;
+
+struct Aviso {
+  enum class Tipo : std::uint8_t { Info, Error };
+  Tipo tipo = Tipo::Info;
+  std::string texto;
+  friend bool operator==(const Aviso&, const Aviso&) = default;
+};
+
+enum class Periodo : std::uint8_t { Semana = 0, Mes = 1 };
+inline constexpr std::uint32_t periodo_atras_maximo = 600;
+
+enum class Refresco : std::uint8_t { Texto, Todo };
+
+class Pagina {
+ public:
+  virtual ~Pagina() = default;
+  virtual void refrescar(Refresco que) = 0;
+};
+
+using Accion = void (*)(TarveloApp&);
+
+// The saving handlers that Enter runs in the form inputs; each screen sets its own.
+struct AccionesDeEnter {
+  Accion anotar_gasto = nullptr;
+  Accion cuadrar_plata = nullptr;
+  Accion pasar_plata = nullptr;
+  Accion guardar_cuenta = nullptr;
+  Accion anotar_ingreso = nullptr;
+  Accion anotar_deuda = nullptr;
+  Accion confirmar_pago = nullptr;
+};
+
+class TarveloApp : public QWidget {
+  Q_OBJECT
+ public:
+  // Opens the data (under the lock) and builds the forms and the window's widgets.
+  explicit TarveloApp(QWidget* padre = nullptr);
+  ~TarveloApp() override;
+
+  Libro libro;
+  std::optional<Almacen> almacen;
+  std::string error_carga;  // the whole cause chain; empty when the data opened
+  QByteArray logo;          // the embedded PNG
+  Pantalla pantalla = Pantalla::Anotar;
+  std::optional<Aviso> aviso;
+  std::optional<Registro> por_borrar;
+  Periodo periodo = Periodo::Semana;
+  std::uint32_t periodo_atras = 0;  // 0 to periodo_atras_maximo
+  QWidget* deposito = nullptr;      // holds the inputs that no page has placed yet
+  std::vector<QMetaObject::Connection> suscripciones;
+  FormGasto form_gasto;
+  FormPlata form_plata;
+  FormDeuda form_deuda;
+  QLineEdit* campo_nombre_ella = nullptr;
+  QLineEdit* campo_nombre_yo = nullptr;
+  AccionesDeEnter acciones;
+  // The clock of every handler and figure: `ahora`, or a fixed moment in tests.
+  std::function<FechaHora()> reloj = ahora;
+  Fecha hoy() const { return reloj().fecha; }
+
+  void pedir_refresco(Refresco que = Refresco::Todo);
+  void refrescar(Refresco que = Refresco::Todo);
+
+  // The action pattern. Does nothing without a store. Otherwise runs `regla` on a copy of
+  // the book; when it succeeds the copy is saved and becomes the book, and the status is
+  // the text it returned; a refusal or a failed save ("No se pudo guardar: {}") is an
+  // error status and keeps the book. In every case the pending delete is cleared and a
+  // refresh asked for. Returns whether the book changed.
+  bool aplicar(const std::function<Resultado<std::string>(Libro&)>& regla);
+
+  void poner_aviso(Aviso::Tipo tipo, std::string texto);
+
+  // Handlers of the shell.
+  void ir_a_pantalla(Pantalla p);
+  void guardar_nombres();
+  void marcar_para_borrar(const Registro& r);
+  void borrar_registro(const Registro& r);
+  void exportar_csv();
+  void al_abrir_carpeta();
+  void al_abrir_carpeta_error();
+
+ signals:
+  // After every full refresh: widgets that follow `aviso` or `por_borrar` update themselves.
+  void estado_cambiado();
+
+ private:
+  void armar_marco();
+  void armar_pagina_de_error();
+  void refrescar_barra();
+
+  std::optional<Refresco> pendiente_;
+  QStackedWidget* paginas_ = nullptr;
+  std::array<std::unique_ptr<Pagina>, cantidad_de_pantallas> contenido_;
+  std::array<Pulsable*, cantidad_de_pantallas> botones_{};
+  Punto* insignia_ = nullptr;
+};
+
+// Runs a screen's saving handler when it has one.
+inline void ejecutar(TarveloApp& app, Accion accion) {
+  if (accion) accion(app);
+}
+
+}  // namespace tarvelo

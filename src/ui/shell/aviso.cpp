@@ -1,0 +1,93 @@
+#include "ui/shell/aviso.hpp"
+
+#include <QBoxLayout>
+
+#include "modelo/borrar.hpp"
+#include "modelo/cuentas.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/piezas/iconos.hpp"
+#include "ui/piezas/piezas.hpp"
+
+namespace tarvelo {
+
+using estilo::rem;
+
+QLabel* vista_aviso(TarveloApp& app) {
+  auto* banner = texto_plano();
+  banner->setObjectName(QStringLiteral("aviso"));
+  banner->setProperty("clase", "aviso");
+  banner->setWordWrap(true);
+  banner->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto mostrar = [banner, &app] {
+    banner->setVisible(app.aviso.has_value());
+    if (!app.aviso) return;
+    banner->setText(QString::fromStdString(app.aviso->texto));
+    poner_estado(banner, "tipo", app.aviso->tipo == Aviso::Tipo::Info ? "info" : "error");
+  };
+  mostrar();
+  QObject::connect(&app, &TarveloApp::estado_cambiado, banner, mostrar);
+  return banner;
+}
+
+Pulsable* boton_borrar(TarveloApp& app, const Registro& registro) {
+  auto* b = new Pulsable(QString::fromStdString("borrar-" + fmt_registro(registro)), "icono");
+  auto* l = fila(b, 0);
+  QLabel* tacho = icono(iconos::basura, 14, estilo::gris_icono);
+  b->rotulo = texto_plano(QStringLiteral("¿Borrar?"));
+  b->rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+  l->addWidget(tacho, 0, Qt::AlignCenter);
+  l->addWidget(b->rotulo, 0, Qt::AlignCenter);
+
+  auto mostrar = [b, l, tacho, registro, &app] {
+    const bool armado = app.por_borrar == registro;
+    if (b->property("armado").toBool() == armado && b->property("mostrado").toBool()) return;
+    b->setProperty("mostrado", true);
+    tacho->setVisible(!armado);
+    b->rotulo->setVisible(armado);
+    if (armado) {
+      b->setMinimumSize(0, 0);
+      b->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      l->setContentsMargins(rem(0.75), rem(0.375), rem(0.75), rem(0.375));
+    } else {
+      l->setContentsMargins(0, 0, 0, 0);
+      b->setFixedSize(28, 28);
+    }
+    b->setProperty("armado", armado);
+    poner_estado(b, "clase", armado ? "secundario" : "icono");
+  };
+  mostrar();
+  QObject::connect(&app, &TarveloApp::estado_cambiado, b, mostrar);
+  QObject::connect(b, &Pulsable::pulsado, &app, [&app, registro] {
+    if (app.por_borrar == registro) {
+      app.borrar_registro(registro);
+    } else {
+      app.marcar_para_borrar(registro);
+    }
+  });
+  return b;
+}
+
+void TarveloApp::marcar_para_borrar(const Registro& r) {
+  por_borrar = r;
+  pedir_refresco();
+}
+
+void TarveloApp::borrar_registro(const Registro& r) {
+  if (!almacen) return;
+  aplicar([&r](Libro& copia) -> Resultado<std::string> {
+    Resultado<Nada> hecho = borrar_del_libro(copia, r);
+    if (!hecho) return Rechazo{hecho.error()};
+    return std::string("Borrado");
+  });
+  if (r.tipo != Registro::Tipo::Cuenta || buscar_cuenta(libro, r.id)) return;
+  // The forms that could still point at the deleted account.
+  form_plata.form_cuenta_abierto = false;
+  form_plata.modo_cuenta = ModoCuenta::Nueva;
+  const Origen borrada = Origen::de_cuenta(r.id);
+  const Origen en_su_lugar = Origen::de_cuenta(cuenta_por_defecto(libro));
+  for (ParteForm& renglon : form_gasto.renglones) {
+    if (renglon.origen == borrada) renglon.origen = en_su_lugar;
+  }
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,173 @@
+#include "ui/shell/marco.hpp"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "almacen/almacen.hpp"
+#include "modelo/deudas.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/piezas/iconos.hpp"
+#include "ui/shell/paginas.hpp"
+#include "ui/piezas/piezas.hpp"
+#include "ui/shell/revelar.hpp"
+
+namespace tarvelo {
+
+using estilo::rem;
+
+namespace {
+
+struct ItemBarra {
+  const char* etiqueta;
+  const char* icono;
+  const char* scroll;
+  std::unique_ptr<Pagina> (*armar)(TarveloApp&, QWidget*);
+};
+
+// In sidebar order, which is the order of `Pantalla`.
+const ItemBarra items[cantidad_de_pantallas] = {
+    {"Anotar", iconos::anotar, "anotar-scroll", pagina_anotar},
+    {"Resumen", iconos::resumen, "resumen-scroll", pagina_resumen},
+    {"Plata", iconos::plata, "plata-scroll", pagina_plata},
+    {"Deudas", iconos::deudas, "deudas-scroll", pagina_deudas},
+    {"Ajustes", iconos::ajustes, "ajustes-scroll", pagina_ajustes},
+    {"Acerca de", iconos::acerca, "acerca-scroll", pagina_acerca},
+};
+
+constexpr int ancho_item = 72;
+
+Pulsable* boton_navegacion(const ItemBarra& item) {
+  auto* b = new Pulsable(QString::fromUtf8(item.etiqueta), "nav");
+  b->setFixedWidth(ancho_item);
+  auto* l = columna(b, rem(0.25));
+  l->setContentsMargins(0, rem(0.5), 0, rem(0.5));
+  l->setAlignment(Qt::AlignHCenter);
+  QLabel* dibujo = icono(item.icono, 19, 0xB0B0B0);
+  dibujo->setObjectName(QStringLiteral("icono"));
+  l->addWidget(dibujo, 0, Qt::AlignHCenter);
+  b->rotulo = texto_plano(QString::fromUtf8(item.etiqueta));
+  b->rotulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+  l->addWidget(b->rotulo, 0, Qt::AlignHCenter);
+  return b;
+}
+
+}  // namespace
+
+std::optional<estilo::Rgb> color_de_insignia(const Libro& libro, Fecha hoy) {
+  bool cerca = false;
+  for (const Deuda& d : libro.deudas) {
+    if (pendiente(d) <= 0) continue;
+    const std::optional<Urgencia> u = urgencia_de_deuda(d, hoy);
+    if (u == Urgencia::Vencida) return estilo::rojo;
+    cerca = cerca || u == Urgencia::Cerca;
+  }
+  if (cerca) return estilo::ambar;
+  return std::nullopt;
+}
+
+QPixmap logo_de(const TarveloApp& app, int lado) {
+  QPixmap px;
+  px.loadFromData(app.logo, "PNG");
+  if (px.isNull()) return px;
+  const qreal escala = app.devicePixelRatioF();
+  px = px.scaled(QSize(lado, lado) * escala, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  px.setDevicePixelRatio(escala);
+  return px;
+}
+
+void TarveloApp::armar_marco() {
+  auto* raiz = fila(this, 0);
+
+  auto* barra = new QFrame;
+  barra->setProperty("clase", "barra");
+  barra->setFixedWidth(86);
+  auto* lb = columna(barra, 0);
+  lb->setContentsMargins(0, rem(0.75), 0, rem(0.75));
+  auto* arriba = columna(nullptr, rem(0.25));
+  auto* abajo = columna(nullptr, rem(0.25));
+  lb->addLayout(arriba);
+  lb->addStretch(1);
+  lb->addLayout(abajo);
+
+  auto* marca = texto_plano();
+  marca->setObjectName(QStringLiteral("logo"));
+  marca->setFixedSize(36, 36);
+  marca->setPixmap(logo_de(*this, 36));
+  arriba->addWidget(marca, 0, Qt::AlignHCenter);
+  arriba->addSpacing(rem(0.5));  // the logo's bottom margin; the column's gap comes on top of it
+
+  paginas_ = new QStackedWidget;
+  for (int i = 0; i < cantidad_de_pantallas; ++i) {
+    const ItemBarra& item = items[i];
+    botones_[i] = boton_navegacion(item);
+    const auto p = static_cast<Pantalla>(i);
+    connect(botones_[i], &Pulsable::pulsado, this, [this, p] { ir_a_pantalla(p); });
+    (p == Pantalla::Ajustes || p == Pantalla::AcercaDe ? abajo : arriba)
+        ->addWidget(botones_[i], 0, Qt::AlignHCenter);
+
+    auto* contenido = new QWidget;
+    paginas_->addWidget(contenedor_pantalla(QString::fromUtf8(item.scroll), contenido));
+    contenido_[i] = item.armar(*this, contenido);
+  }
+
+  insignia_ = new Punto(estilo::rojo, botones_[static_cast<int>(Pantalla::Deudas)]);
+  insignia_->move(ancho_item - rem(0.75) - insignia_->width(), rem(0.375));
+  insignia_->setObjectName(QStringLiteral("insignia"));
+  insignia_->hide();
+
+  raiz->addWidget(barra);
+  raiz->addWidget(paginas_, 1);
+}
+
+void TarveloApp::refrescar_barra() {
+  for (int i = 0; i < cantidad_de_pantallas; ++i) {
+    const bool elegido = i == static_cast<int>(pantalla);
+    if (botones_[i]->elegido() != elegido) {
+      botones_[i]->poner_elegido(elegido);
+      botones_[i]->findChild<QLabel*>(QStringLiteral("icono"))->setPixmap(
+          iconos::pintar(items[i].icono, 19, elegido ? estilo::sobre_claro : 0xB0B0B0));
+    }
+  }
+  paginas_->setCurrentIndex(static_cast<int>(pantalla));
+  const std::optional<estilo::Rgb> color = color_de_insignia(libro, hoy());
+  if (color) insignia_->poner_color(*color);
+  insignia_->setVisible(color.has_value());
+}
+
+void TarveloApp::armar_pagina_de_error() {
+  auto* l = columna(this, rem(0.75));
+  l->setContentsMargins(rem(2), rem(2), rem(2), rem(2));
+  l->addStretch(1);
+  l->addWidget(titulo(QStringLiteral("No se pudieron abrir tus datos")), 0, Qt::AlignHCenter);
+  auto* texto = texto_plano(QString::fromStdString(error_carga));
+  texto->setObjectName(QStringLiteral("error-carga"));
+  texto->setProperty("clase", "error-carga");
+  texto->setWordWrap(true);
+  texto->setAlignment(Qt::AlignHCenter);
+  texto->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  l->addWidget(texto);
+  Pulsable* abrir = boton_secundario(QStringLiteral("abrir-carpeta"), QStringLiteral("Abrir carpeta de datos"));
+  connect(abrir, &Pulsable::pulsado, this, [this] { al_abrir_carpeta_error(); });
+  l->addWidget(abrir, 0, Qt::AlignHCenter);
+  l->addStretch(1);
+}
+
+void TarveloApp::ir_a_pantalla(Pantalla p) {
+  pantalla = p;
+  aviso.reset();
+  por_borrar.reset();
+  pedir_refresco();
+}
+
+void TarveloApp::al_abrir_carpeta() {
+  if (!almacen) return;
+  const std::filesystem::path datos = ruta_de_datos(almacen->carpeta_datos);
+  std::error_code e;
+  const std::filesystem::file_status estado = std::filesystem::status(datos, e);
+  revelar(e || !std::filesystem::exists(estado) ? almacen->carpeta_datos : datos);
+}
+
+void TarveloApp::al_abrir_carpeta_error() { revelar(carpeta_de_datos()); }
+
+}  // namespace tarvelo

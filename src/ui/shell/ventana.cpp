@@ -1,0 +1,57 @@
+#include "ui/shell/ventana.hpp"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPalette>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include "ui/shell/recursos.hpp"
+
+namespace tarvelo {
+
+void preparar_aplicacion(QApplication& app) {
+  QApplication::setApplicationName(QStringLiteral("tarvelo"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Tarvelo"));
+  QApplication::setOrganizationDomain(QStringLiteral("tarvelo.io"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.tarvelo.tarvelo"));
+  app.setQuitOnLastWindowClosed(true);
+  if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(s);
+  QPalette p;
+  p.setColor(QPalette::Window, Qt::black);
+  p.setColor(QPalette::WindowText, QColor(0xED, 0xED, 0xED));
+  p.setColor(QPalette::Base, QColor(0x09, 0x09, 0x09));
+  p.setColor(QPalette::Text, QColor(0xED, 0xED, 0xED));
+  p.setColor(QPalette::Button, QColor(0x19, 0x19, 0x19));
+  p.setColor(QPalette::ButtonText, QColor(0xD4, 0xD4, 0xD4));
+  p.setColor(QPalette::Highlight, QColor(0x3A, 0x3A, 0x3A));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::PlaceholderText, QColor(0x6A, 0x6A, 0x6A));
+  app.setPalette(p);
+}
+
+QIcon cargar_icono() {
+  const QImage logo = QImage::fromData(logo_embebido());
+  if (logo.isNull()) return {};
+  return QIcon(QPixmap::fromImage(logo.convertToFormat(QImage::Format_RGBA8888)));
+}
+
+QRect lugar_inicial(const QRect& pantalla) {
+  if (!pantalla.isValid()) return QRect(QPoint(0, 0), tamano_inicial);
+  const QSize s = tamano_inicial.boundedTo(pantalla.size());
+  QRect r(QPoint(0, 0), s);
+  r.moveCenter(pantalla.center());
+  return r;
+}
+
+void preparar_ventana(QWidget& ventana) {
+  ventana.setWindowTitle(QStringLiteral("Tarvelo"));
+  ventana.setWindowIcon(cargar_icono());
+  const QScreen* pantalla = QGuiApplication::primaryScreen();
+  const QRect disponible = pantalla ? pantalla->availableGeometry() : QRect();
+  ventana.setMinimumSize(tamano_minimo);
+  ventana.setGeometry(lugar_inicial(disponible));
+}
+
+}  // namespace tarvelo

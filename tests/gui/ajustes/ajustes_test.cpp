@@ -1,0 +1,142 @@
+// "Ajustes": saving the names, the export and the data folder.
+#include <QStandardPaths>
+
+#include "ayuda.hpp"
+#include "ui/shell/app.hpp"
+
+using namespace tarvelo;
+using prueba::Entorno;
+
+namespace {
+
+TarveloApp& abrir_ajustes(Entorno& e) {
+  TarveloApp& app = e.abrir();
+  app.ir_a_pantalla(Pantalla::Ajustes);
+  app.refrescar();
+  return app;
+}
+
+void reemplazar(QLineEdit* campo, const QString& texto) {
+  campo->clear();
+  prueba::escribir(campo, texto);
+}
+
+}  // namespace
+
+class AjustesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void guardar_nombres_los_recorta_y_los_guarda() {
+    Entorno e;
+    TarveloApp& app = abrir_ajustes(e);
+    app.marcar_para_borrar({Registro::Tipo::Gasto, 3});
+    reemplazar(app.campo_nombre_ella, QStringLiteral("  María Ñandú \u00A0"));
+    reemplazar(app.campo_nombre_yo, QStringLiteral("José"));
+    HALLAR(guardar, Pulsable, &app, "guardar-nombres");
+    prueba::pulsar(guardar);
+
+    QCOMPARE(app.libro.nombre_ella, std::string("María Ñandú"));
+    QCOMPARE(app.libro.nombre_yo, std::string("José"));
+    QVERIFY(app.aviso && app.aviso->tipo == Aviso::Tipo::Info);
+    QCOMPARE(app.aviso->texto, std::string("Nombres guardados"));
+    QVERIFY(!app.por_borrar);
+    const std::string guardado = prueba::leer_archivo(e.ruta("datos.json"));
+    QVERIFY2(guardado.find("\"María Ñandú\"") != std::string::npos, guardado.c_str());
+    // The input keeps the text as typed.
+    QCOMPARE(app.campo_nombre_ella->text(), QStringLiteral("  María Ñandú \u00A0"));
+    QTRY_VERIFY(prueba::se_ve(&app, "aviso"));
+    HALLAR(banner, QLabel, &app, "aviso");
+    QCOMPARE(banner->text(), QStringLiteral("Nombres guardados"));
+  }
+
+  void enter_en_un_nombre_guarda_los_dos() {
+    Entorno e;
+    TarveloApp& app = abrir_ajustes(e);
+    reemplazar(app.campo_nombre_yo, QStringLiteral("Juan"));
+    QTest::keyClick(app.campo_nombre_yo, Qt::Key_Return);
+    QCOMPARE(app.libro.nombre_yo, std::string("Juan"));
+    QCOMPARE(app.libro.nombre_ella, std::string("Ella"));
+    QVERIFY(QFile::exists(e.ruta("datos.json")));
+  }
+
+  void un_nombre_vacio_no_se_guarda_data() {
+    QTest::addColumn<QString>("ella");
+    QTest::addColumn<QString>("yo");
+    QTest::newRow("hers empty") << "" << "Juan";
+    QTest::newRow("mine only blanks") << "Ana" << QStringLiteral(" \t\u00A0");
+    QTest::newRow("both empty") << "" << "";
+  }
+  void un_nombre_vacio_no_se_guarda() {
+    QFETCH(QString, ella);
+    QFETCH(QString, yo);
+    Entorno e;
+    TarveloApp& app = abrir_ajustes(e);
+    app.marcar_para_borrar({Registro::Tipo::Gasto, 3});
+    reemplazar(app.campo_nombre_ella, ella);
+    reemplazar(app.campo_nombre_yo, yo);
+    app.guardar_nombres();
+    QVERIFY(app.aviso && app.aviso->tipo == Aviso::Tipo::Error);
+    QCOMPARE(app.aviso->texto, std::string("Los dos nombres tienen que tener algo escrito"));
+    QCOMPARE(app.libro, libro_nuevo());
+    QVERIFY(!app.por_borrar);
+    QVERIFY(!QFile::exists(e.ruta("datos.json")));
+  }
+
+  void si_no_se_puede_guardar_quedan_los_nombres_viejos() {
+    Entorno e;
+    TarveloApp& app = abrir_ajustes(e);
+    // A folder where the temporary file must go makes the save fail, also for root.
+    QVERIFY(QDir(e.carpeta.path()).mkdir(QStringLiteral("datos.json.tmp")));
+    reemplazar(app.campo_nombre_ella, QStringLiteral("Ana"));
+    app.guardar_nombres();
+    QVERIFY(app.aviso && app.aviso->tipo == Aviso::Tipo::Error);
+    QVERIFY2(app.aviso->texto.starts_with("No se pudo guardar: ") && app.aviso->texto.size() > 20,
+             app.aviso->texto.c_str());
+    QCOMPARE(app.libro.nombre_ella, std::string("Ella"));
+    QCOMPARE(app.campo_nombre_ella->text(), QStringLiteral("Ana"));
+  }
+
+  void exportar_escribe_en_descargas() {
+    Entorno e;
+    QTemporaryDir casa;
+    qputenv("HOME", QFile::encodeName(casa.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral(".config"))));
+    const QString descargas = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QVERIFY2(descargas.startsWith(casa.path()), qPrintable(descargas));
+    QVERIFY(QDir().mkpath(descargas));
+    prueba::Escritorio escritorio;
+    TarveloApp& app = abrir_ajustes(e);
+    app.marcar_para_borrar({Registro::Tipo::Gasto, 3});
+
+    HALLAR(exportar, Pulsable, &app, "exportar");
+    prueba::pulsar(exportar);
+    const QString archivo = QDir(descargas).filePath(QStringLiteral("tarvelo-2025-12-16.csv"));
+    QVERIFY(QFile::exists(archivo));
+    QVERIFY(prueba::leer_archivo(archivo).starts_with("\xEF\xBB\xBF" "Fecha;Hora;"));
+    QVERIFY(app.aviso && app.aviso->tipo == Aviso::Tipo::Info);
+    QCOMPARE(QString::fromStdString(app.aviso->texto), QStringLiteral("Guardado en ") + archivo);
+    QVERIFY(app.por_borrar);  // the export leaves the pending delete
+    QTRY_COMPARE(escritorio.abiertas.size(), 1);
+    QCOMPARE(QDir(escritorio.abiertas[0].toLocalFile()), QDir(descargas));
+
+    // Without the Downloads folder the write fails and says so.
+    QVERIFY(QDir(descargas).removeRecursively());
+    prueba::pulsar(exportar);
+    QVERIFY(app.aviso && app.aviso->tipo == Aviso::Tipo::Error);
+    QVERIFY2(app.aviso->texto.starts_with("No se pudo exportar ("), app.aviso->texto.c_str());
+  }
+
+  void carpeta_muestra_la_carpeta_de_datos() {
+    Entorno e;
+    prueba::Escritorio escritorio;
+    TarveloApp& app = abrir_ajustes(e);
+    HALLAR(carpeta, Pulsable, &app, "carpeta");
+    prueba::pulsar(carpeta);
+    QTRY_COMPARE(escritorio.abiertas.size(), 1);
+    QCOMPARE(QDir(escritorio.abiertas[0].toLocalFile()), QDir(e.carpeta.path()));
+    QVERIFY(!app.aviso);
+  }
+};
+
+QTEST_MAIN(AjustesTest)
+#include "ajustes_test.moc"

@@ -1,0 +1,110 @@
+// Text inputs: reading them trimmed, filling them, Enter, and the amount preview.
+#include <QVBoxLayout>
+
+#include "ayuda.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/piezas/campos.hpp"
+#include "ui/piezas/estilo.hpp"
+#include "ui/piezas/piezas.hpp"
+
+using namespace tarvelo;
+using prueba::Entorno;
+
+class CamposTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void leer_texto_recorta_los_blancos_data() {
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("leido");
+    QTest::newRow("two spaces around, inner kept") << "  café  con leche  " << "café  con leche";
+    QTest::newRow("tabs, no-break and em spaces") << QStringLiteral("\t\u00A0x y\u2003\u3000") << "x y";
+    QTest::newRow("only blanks") << QStringLiteral(" \t\u00A0\u2028 ") << "";
+    QTest::newRow("nothing") << "" << "";
+  }
+  void leer_texto_recorta_los_blancos() {
+    QFETCH(QString, escrito);
+    QFETCH(QString, leido);
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    QLineEdit* campo = crear_campo(app, QStringLiteral("0"), {});
+    campo->setText(escrito);
+    QCOMPARE(QString::fromStdString(leer_texto(campo)), leido);
+    QCOMPARE(campo->text(), escrito);  // reading changes nothing
+  }
+
+  void poner_texto_reemplaza_y_vacio_deja_ver_el_placeholder() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    QLineEdit* campo = crear_campo(app, QStringLiteral("¿Dónde?"), {});
+    poner_texto(campo, "Verdulería");
+    QCOMPARE(campo->text(), QStringLiteral("Verdulería"));
+    poner_texto(campo, "");
+    QVERIFY(campo->text().isEmpty());
+    QCOMPARE(campo->placeholderText(), QStringLiteral("¿Dónde?"));
+  }
+
+  void enter_corre_la_accion_y_escribir_no() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    int corridas = 0;
+    const std::size_t antes = app.suscripciones.size();
+    QLineEdit* campo = crear_campo(app, QStringLiteral("0"), [&corridas] { ++corridas; });
+    QCOMPARE(app.suscripciones.size(), antes + 2);
+    prueba::escribir(campo, QStringLiteral("12"));
+    QCOMPARE(corridas, 0);
+    QTest::keyClick(campo, Qt::Key_Return);
+    QTest::keyClick(campo, Qt::Key_Enter);
+    QCOMPARE(corridas, 2);
+    QCOMPARE(campo->text(), QStringLiteral("12"));
+  }
+
+  void la_vista_previa_sigue_cada_tecla() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    QLineEdit* campo = app.form_deuda.campo_monto;
+    QWidget panel;
+    panel.setStyleSheet(estilo::hoja());
+    auto* l = new QVBoxLayout(&panel);
+    l->addWidget(entrada_monto(campo));
+    QLabel* previa = vista_previa_monto(campo);
+    l->addWidget(previa);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    campo->setFocus();
+
+    QCOMPARE(previa->text(), QStringLiteral(" "));
+    struct Paso {
+      const char* tecla;
+      const char* previa;
+      bool rojo;
+    };
+    const Paso pasos[] = {{" ", " ", false},      {"5", "= $5", false},        {"0", "= $50", false},
+                          {"0", "= $500", false}, {"0", "= $5.000", false},    {",", "= $5.000", false},
+                          {"5", "= $5.000,50", false}, {"x", "monto no válido", true}};
+    QString escrito;
+    for (const Paso& p : pasos) {
+      prueba::escribir(campo, QString::fromUtf8(p.tecla));
+      escrito += QString::fromUtf8(p.tecla);
+      QCOMPARE(previa->text(), QString::fromUtf8(p.previa));
+      QCOMPARE(previa->property("rojo").toBool(), p.rojo);
+      QVERIFY(campo->hasFocus());
+      QCOMPARE(campo->cursorPosition(), escrito.size());
+    }
+    // The refreshes that the keystrokes asked for move neither focus nor caret.
+    QTest::qWait(20);
+    QVERIFY(campo->hasFocus());
+    QCOMPARE(campo->cursorPosition(), escrito.size());
+    QVERIFY(prueba::pinta_color(previa, QColor(0xFF, 0x8C, 0x97)));
+
+    QTest::keyClick(campo, Qt::Key_Backspace);
+    QCOMPARE(previa->text(), QStringLiteral("= $5.000,50"));
+    QVERIFY(!previa->property("rojo").toBool());
+    QVERIFY(!prueba::pinta_color(previa, QColor(0xFF, 0x8C, 0x97)));
+    campo->clear();
+    QCOMPARE(previa->text(), QStringLiteral(" "));
+  }
+};
+
+QTEST_MAIN(CamposTest)
+#include "campos_test.moc"

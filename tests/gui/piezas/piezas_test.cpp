@@ -1,0 +1,146 @@
+// The widget builders as drawn: fills at rest and under the pointer, fields sharing a row,
+// and the page container.
+#include <functional>
+#include <memory>
+
+#include <QScrollBar>
+
+#include "ayuda.hpp"
+#include "ui/piezas/elegir.hpp"
+#include "ui/piezas/estilo.hpp"
+#include "ui/piezas/iconos.hpp"
+#include "ui/piezas/piezas.hpp"
+#include "modelo/libro.hpp"
+
+using namespace tarvelo;
+
+namespace {
+
+// The fill of `w` as drawn inside `marco`, sampled near its left edge, away from any text.
+QColor relleno(QWidget* marco, QWidget* w) {
+  const QImage img = marco->grab().toImage();
+  const QPoint p = w->mapTo(marco, QPoint(4, w->height() / 2));
+  return img.pixelColor(p * img.devicePixelRatio());
+}
+
+}  // namespace
+
+class PiezasTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void rellenos_en_reposo_y_bajo_el_puntero_data() {
+    QTest::addColumn<QString>("pieza");
+    QTest::addColumn<bool>("elegida");
+    QTest::addColumn<bool>("encima");
+    QTest::addColumn<QColor>("color");
+    const QColor marco(0x19, 0x19, 0x19);  // the recuadro shows through what has no fill
+    QTest::newRow("option, not selected: no fill") << "opcion" << false << false << marco;
+    QTest::newRow("option, not selected, hovered") << "opcion" << false << true << QColor(0x24, 0x24, 0x24);
+    QTest::newRow("option, selected") << "opcion" << true << false << QColor(0xF2, 0xF2, 0xF2);
+    QTest::newRow("option, selected, hovered") << "opcion" << true << true << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("chip, not selected") << "chip" << false << false << QColor(0x19, 0x19, 0x19);
+    QTest::newRow("chip, not selected, hovered") << "chip" << false << true << QColor(0x24, 0x24, 0x24);
+    QTest::newRow("chip, selected") << "chip" << true << false << QColor(0xF2, 0xF2, 0xF2);
+    QTest::newRow("chip, selected, hovered") << "chip" << true << true << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("main button") << "principal" << false << false << QColor(0xF2, 0xF2, 0xF2);
+    QTest::newRow("main button, hovered") << "principal" << false << true << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("secondary button") << "secundario" << false << false << QColor(0x19, 0x19, 0x19);
+    QTest::newRow("secondary button, hovered") << "secundario" << false << true << QColor(0x26, 0x26, 0x26);
+    QTest::newRow("icon button: no fill") << "icono" << false << false << marco;
+    QTest::newRow("icon button, hovered") << "icono" << false << true << QColor(0x24, 0x24, 0x24);
+  }
+  void rellenos_en_reposo_y_bajo_el_puntero() {
+    QFETCH(QString, pieza);
+    QFETCH(bool, elegida);
+    QFETCH(bool, encima);
+    QFETCH(QColor, color);
+    QWidget ventana;
+    ventana.setStyleSheet(estilo::hoja());
+    auto* l = new QVBoxLayout(&ventana);
+    QFrame* caja = recuadro();
+    l->addWidget(caja);
+    const std::function<Pulsable*()> armar[] = {
+        [&] { return opcion(QStringLiteral("Mes"), QStringLiteral("Mes"), elegida); },
+        [&] { return chip(QStringLiteral("Banco"), QStringLiteral("Banco"), std::nullopt, elegida); },
+        [] { return boton_principal(QStringLiteral("anotar-gasto"), QStringLiteral("Anotar gasto")); },
+        [] { return boton_secundario(QStringLiteral("exportar"), QStringLiteral("Exportar")); },
+        [] { return boton_icono(QStringLiteral("quitar-1"), iconos::basura); },
+    };
+    const QStringList piezas{"opcion", "chip", "principal", "secundario", "icono"};
+    Pulsable* p = armar[piezas.indexOf(pieza)]();
+    caja->layout()->addWidget(p);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    p->setAttribute(Qt::WA_UnderMouse, encima);
+    QCOMPARE(relleno(caja, p).name(), color.name());
+    QCOMPARE(p->cursor().shape(), Qt::PointingHandCursor);
+  }
+
+  void campos_lado_a_lado_comparten_la_fila() {
+    QWidget ventana;
+    ventana.setStyleSheet(estilo::hoja());
+    auto* fila = new QHBoxLayout(&ventana);
+    fila->setSpacing(estilo::rem(0.5));
+    QLineEdit a;
+    QLineEdit b;
+    QWidget* etiqueta = campo_con_etiqueta(QStringLiteral("¿Cuántas cuotas? Una etiqueta larga de verdad"), &a);
+    QWidget* monto = campo_monto(QStringLiteral("Cuánto"), &b);
+    fila->addWidget(etiqueta);
+    fila->addWidget(monto);
+    for (const int ancho : {300, 520}) {
+      ventana.resize(ancho, 120);
+      ventana.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+      QTRY_COMPARE(etiqueta->width(), monto->width());
+      QVERIFY(etiqueta->width() > ancho / 3);
+    }
+  }
+
+  void el_contenido_mide_580_centrado_y_se_desplaza() {
+    QWidget ventana;
+    ventana.setStyleSheet(estilo::hoja());
+    auto* l = new QHBoxLayout(&ventana);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* contenido = new QWidget;
+    QScrollArea* scroll = contenedor_pantalla(QStringLiteral("ajustes-scroll"), contenido);
+    l->addWidget(scroll);
+    for (int i = 0; i < 30; ++i) contenido->layout()->addWidget(seccion());
+    ventana.resize(900, 400);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    QCOMPARE(scroll->objectName(), QStringLiteral("ajustes-scroll"));
+    QTRY_COMPARE(contenido->width(), 580);
+    const int izquierda = contenido->mapTo(scroll->viewport(), QPoint(0, 0)).x();
+    QVERIFY(std::abs(izquierda - (scroll->viewport()->width() - 580 - izquierda)) <= 1);
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+
+    // Narrower than 580 plus the 1.5 rem sides: the column takes what is left.
+    ventana.resize(500, 400);
+    QTRY_COMPARE(contenido->width(), scroll->viewport()->width() - 2 * estilo::rem(1.5));
+  }
+
+  // Names are typed by the user: a label shows them as typed, never as markup (which would
+  // show less text than it holds).
+  void los_nombres_se_ven_tal_cual() {
+    const QString nombre = QStringLiteral("<b>Ana</b> &amp; co");
+    Libro libro = libro_nuevo();
+    libro.nombre_ella = nombre.toStdString();
+    std::unique_ptr<QWidget> saldo(saldo_de_persona(libro, Persona::Ella));
+    std::unique_ptr<QWidget> ficha(chip(QStringLiteral("ficha"), nombre, std::nullopt, false));
+    std::unique_ptr<QWidget> rotulo(leyenda(nombre));
+    for (QWidget* w : {saldo.get(), ficha.get(), rotulo.get()}) {
+      QLabel* hallada = nullptr;
+      for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->text().contains(nombre)) hallada = l;
+      }
+      if (auto* propia = qobject_cast<QLabel*>(w)) hallada = propia;
+      QVERIFY(hallada);
+      hallada->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      hallada->setSelection(0, static_cast<int>(hallada->text().size()));
+      QCOMPARE(hallada->selectedText(), hallada->text());
+    }
+  }
+};
+
+QTEST_MAIN(PiezasTest)
+#include "piezas_test.moc"

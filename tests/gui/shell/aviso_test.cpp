@@ -1,0 +1,179 @@
+// The status banner and the two-step delete.
+#include <QHBoxLayout>
+
+#include "ayuda.hpp"
+#include "modelo/borrar.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/shell/aviso.hpp"
+#include "ui/piezas/campos.hpp"
+
+using namespace tarvelo;
+using prueba::Entorno;
+
+namespace {
+
+Gasto gasto(Id id, Monto monto) {
+  Gasto g;
+  g.id = id;
+  g.fecha = prueba::ahora_fijo;
+  g.detalle = "pan";
+  g.salio = {{1, monto}};
+  return g;
+}
+
+constexpr Registro gasto_3{Registro::Tipo::Gasto, 3};
+constexpr Registro gasto_4{Registro::Tipo::Gasto, 4};
+
+// Purchases 3 and 4 on the new book; purchase 5 owes a debt (6) that has a payment.
+void cargar_compras(TarveloApp& app) {
+  app.libro.gastos = {gasto(3, 100), gasto(4, 200), gasto(5, 300)};
+  Deuda d;
+  d.id = 6;
+  d.fecha = prueba::ahora_fijo;
+  d.acreedor = "Juan";
+  d.monto = 300;
+  d.gasto_id = 5;
+  d.pagos = {Pago{7, prueba::ahora_fijo, 100, 1}};
+  app.libro.deudas = {d};
+  app.libro.ultimo_id = 7;
+}
+
+bool armado(Pulsable* b) { return b->rotulo->isVisibleTo(b) && b->property("clase") == "secundario"; }
+
+}  // namespace
+
+class AvisoTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void el_banner_sigue_al_estado() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.ir_a_pantalla(Pantalla::Ajustes);
+    app.refrescar();
+    QVERIFY(!prueba::se_ve(&app, "aviso"));
+    app.poner_aviso(Aviso::Tipo::Error, "No se pudo guardar: disco lleno");
+    app.refrescar();
+    HALLAR(banner, QLabel, &app, "aviso");
+    QCOMPARE(banner->text(), QStringLiteral("No se pudo guardar: disco lleno"));
+    QCOMPARE(banner->property("tipo").toString(), QStringLiteral("error"));
+    QVERIFY(prueba::pinta_color(banner, QColor(0x13, 0x10, 0x24)));
+    app.poner_aviso(Aviso::Tipo::Info, "Borrado");
+    app.refrescar();
+    QCOMPARE(banner->property("tipo").toString(), QStringLiteral("info"));
+    QVERIFY(prueba::pinta_color(banner, QColor(0x16, 0x1F, 0x0E)));
+    QVERIFY(prueba::pinta_color(banner, QColor(0xA8, 0xE7, 0x6E)));
+  }
+
+  void borrar_en_dos_pasos() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    cargar_compras(app);
+    app.poner_aviso(Aviso::Tipo::Info, "Anotado: $1");
+    QWidget panel;
+    auto* l = new QHBoxLayout(&panel);
+    Pulsable* a = boton_borrar(app, gasto_3);
+    Pulsable* b = boton_borrar(app, gasto_4);
+    l->addWidget(a);
+    l->addWidget(b);
+    panel.show();
+    QCOMPARE(a->objectName(), QStringLiteral("borrar-Gasto(3)"));
+    QVERIFY(!armado(a) && !armado(b));
+
+    prueba::pulsar(a);  // arms, deletes nothing, leaves the banner
+    QTRY_VERIFY(armado(a));
+    QCOMPARE(a->texto(), QStringLiteral("¿Borrar?"));
+    QCOMPARE(app.libro.gastos.size(), 3u);
+    QCOMPARE(app.aviso->texto, std::string("Anotado: $1"));
+    QVERIFY(!QFile::exists(e.ruta("datos.json")));
+
+    prueba::pulsar(b);  // the mark moves
+    QTRY_VERIFY(armado(b));
+    QVERIFY(!armado(a));
+
+    prueba::pulsar(b);  // confirms
+    QCOMPARE(app.libro.gastos.size(), 2u);
+    QVERIFY(app.libro.gastos[0].id == 3 && app.libro.gastos[1].id == 5);
+    QCOMPARE(app.aviso->texto, std::string("Borrado"));
+    QVERIFY(app.aviso->tipo == Aviso::Tipo::Info);
+    QVERIFY(!app.por_borrar);
+    QTRY_VERIFY(!armado(b));
+    QVERIFY(prueba::leer_archivo(e.ruta("datos.json")).find("\"id\": 4") == std::string::npos);
+    QVERIFY(prueba::leer_archivo(e.ruta("datos.json")).find("\"id\": 3") != std::string::npos);
+  }
+
+  void una_negativa_se_muestra_y_desarma() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    cargar_compras(app);
+    const Registro con_pagos{Registro::Tipo::Gasto, 5};
+    Libro copia = app.libro;
+    const Resultado<Nada> esperado = borrar_del_libro(copia, con_pagos);
+    QVERIFY(!esperado.ok());
+    const Libro antes = app.libro;
+
+    app.marcar_para_borrar(con_pagos);
+    app.borrar_registro(con_pagos);
+    QVERIFY(app.aviso && app.aviso->tipo == Aviso::Tipo::Error);
+    QCOMPARE(app.aviso->texto, esperado.error());
+    QCOMPARE(app.libro, antes);
+    QVERIFY(!app.por_borrar);
+    QVERIFY(!QFile::exists(e.ruta("datos.json")));
+  }
+
+  void borrar_lo_que_ya_no_esta_guarda_igual() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.borrar_registro({Registro::Tipo::Ingreso, 99});
+    QCOMPARE(app.aviso->texto, std::string("Borrado"));
+    QVERIFY(QFile::exists(e.ruta("datos.json")));
+  }
+
+  void si_no_se_puede_guardar_el_libro_queda_igual() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    cargar_compras(app);
+    QVERIFY(QDir(e.carpeta.path()).mkdir(QStringLiteral("datos.json.tmp")));
+    app.marcar_para_borrar(gasto_3);
+    app.borrar_registro(gasto_3);
+    QVERIFY(app.aviso && app.aviso->tipo == Aviso::Tipo::Error);
+    QVERIFY2(app.aviso->texto.starts_with("No se pudo guardar: "), app.aviso->texto.c_str());
+    QCOMPARE(app.libro.gastos.size(), 3u);
+    QVERIFY(!app.por_borrar);
+  }
+
+  void borrar_una_cuenta_acomoda_los_formularios() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.libro.cuentas.push_back(Cuenta{3, "Banco", TipoCuenta::Banco, Persona::Ella});
+    app.libro.ultimo_id = 3;
+    app.form_gasto.renglones[0].origen = Origen::de_cuenta(3);
+    app.form_gasto.renglones.push_back({Origen::prestada(), crear_campo(app, QStringLiteral("0"), {})});
+    app.form_gasto.renglones.push_back({Origen::de_cuenta(2), crear_campo(app, QStringLiteral("0"), {})});
+    app.form_plata.form_cuenta_abierto = true;
+    app.form_plata.modo_cuenta = ModoCuenta::Editar;
+    app.form_plata.cuenta_editada = 3;
+
+    app.borrar_registro({Registro::Tipo::Cuenta, 3});
+    QCOMPARE(app.aviso->texto, std::string("Borrado"));
+    QVERIFY(!app.form_plata.form_cuenta_abierto);
+    QCOMPARE(app.form_plata.modo_cuenta, ModoCuenta::Nueva);
+    QVERIFY(app.form_gasto.renglones[0].origen == Origen::de_cuenta(1));
+    QVERIFY(app.form_gasto.renglones[1].origen == Origen::prestada());
+    QVERIFY(app.form_gasto.renglones[2].origen == Origen::de_cuenta(2));
+  }
+
+  void una_cuenta_que_no_se_borra_no_toca_los_formularios() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    // Each person keeps an account that is not a card: "Efectivo" of Yo cannot go.
+    app.form_gasto.renglones[0].origen = Origen::de_cuenta(2);
+    app.form_plata.form_cuenta_abierto = true;
+    app.borrar_registro({Registro::Tipo::Cuenta, 2});
+    QVERIFY(app.aviso && app.aviso->tipo == Aviso::Tipo::Error);
+    QVERIFY(app.form_plata.form_cuenta_abierto);
+    QVERIFY(app.form_gasto.renglones[0].origen == Origen::de_cuenta(2));
+  }
+};
+
+QTEST_MAIN(AvisoTest)
+#include "aviso_test.moc"

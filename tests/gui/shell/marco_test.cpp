@@ -1,0 +1,170 @@
+// The frame: the sidebar's page buttons and the mark on "Deudas".
+#include "ayuda.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/shell/marco.hpp"
+#include "ui/piezas/piezas.hpp"
+
+using namespace tarvelo;
+using namespace std::chrono_literals;
+using prueba::Entorno;
+
+namespace {
+
+// A pending debt of $1.000 falling due on `vence`; `pagada` pays all of it.
+Deuda deuda(Id id, std::optional<Fecha> vence, bool pagada = false) {
+  Deuda d;
+  d.id = id;
+  d.fecha = prueba::ahora_fijo;
+  d.acreedor = "Carlos";
+  d.monto = 100000;
+  d.vence = vence;
+  if (pagada) d.pagos.push_back(Pago{id + 100, prueba::ahora_fijo, 100000, 1});
+  return d;
+}
+
+constexpr Fecha hoy_fijo{2025y, std::chrono::December, 16d};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::vector<tarvelo::Deuda>)
+
+class MarcoTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void la_barra_cambia_de_pagina_y_borra_aviso_y_marca_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("pantalla");
+    QTest::addColumn<QString>("scroll");
+    QTest::newRow("the page already shown") << "Anotar" << int(Pantalla::Anotar) << "anotar-scroll";
+    QTest::newRow("Resumen") << "Resumen" << int(Pantalla::Resumen) << "resumen-scroll";
+    QTest::newRow("Plata") << "Plata" << int(Pantalla::Plata) << "plata-scroll";
+    QTest::newRow("Deudas") << "Deudas" << int(Pantalla::Deudas) << "deudas-scroll";
+    QTest::newRow("Ajustes") << "Ajustes" << int(Pantalla::Ajustes) << "ajustes-scroll";
+    QTest::newRow("Acerca de") << "Acerca de" << int(Pantalla::AcercaDe) << "acerca-scroll";
+  }
+  void la_barra_cambia_de_pagina_y_borra_aviso_y_marca() {
+    QFETCH(QString, item);
+    QFETCH(int, pantalla);
+    QFETCH(QString, scroll);
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.poner_aviso(Aviso::Tipo::Error, "algo salió mal");
+    app.marcar_para_borrar({Registro::Tipo::Gasto, 12});
+    app.refrescar();
+
+    HALLAR(boton, Pulsable, &app, item);
+    prueba::pulsar(boton);
+    QCOMPARE(int(app.pantalla), pantalla);
+    QVERIFY(!app.aviso);
+    QVERIFY(!app.por_borrar);
+    QTRY_VERIFY(boton->elegido());
+    QVERIFY(prueba::se_ve(&app, scroll));
+    for (const char* otro : {"anotar-scroll", "resumen-scroll", "plata-scroll", "deudas-scroll", "ajustes-scroll",
+                             "acerca-scroll"}) {
+      if (scroll != otro) QVERIFY2(!prueba::se_ve(&app, otro), otro);
+    }
+  }
+
+  void la_barra_tiene_sus_medidas() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.libro.deudas.push_back(deuda(1, hoy_fijo));
+    app.refrescar();
+    const auto lugar = [&app](QWidget* w) { return QRect(w->mapTo(&app, QPoint(0, 0)), w->size()); };
+    HALLAR(logo, QLabel, &app, "logo");
+    HALLAR(anotar, Pulsable, &app, "Anotar");
+    HALLAR(deudas, Pulsable, &app, "Deudas");
+    HALLAR(acerca, Pulsable, &app, "Acerca de");
+    QCOMPARE(logo->parentWidget()->width(), 86);
+    // 0.75 rem above the logo; its 0.5 rem bottom margin plus the 0.25 rem gap before "Anotar".
+    QCOMPARE(lugar(logo).topLeft().y(), 12);
+    QCOMPARE(logo->size(), QSize(36, 36));
+    QCOMPARE(lugar(anotar).top(), 48 + 8 + 4);
+    QCOMPARE(lugar(acerca).bottom() + 1, app.height() - 12);
+    for (Pulsable* item : {anotar, deudas, acerca}) {
+      QCOMPARE(item->width(), 72);
+      QCOMPARE(lugar(item).center().x(), lugar(logo).center().x());
+    }
+    // The badge: 0.375 rem from the top and 0.75 rem from the right of "Deudas".
+    auto* insignia = deudas->findChild<Punto*>(QStringLiteral("insignia"));
+    QVERIFY(insignia && insignia->isVisibleTo(&app));
+    QCOMPARE(insignia->geometry(), QRect(72 - 12 - 7, 6, 7, 7));
+  }
+
+  void los_items_de_la_barra_se_pintan_segun_su_estado() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    HALLAR(anotar, Pulsable, &app, "Anotar");
+    HALLAR(plata, Pulsable, &app, "Plata");
+    const auto fondo = [&app](Pulsable* item, bool encima) {
+      item->setAttribute(Qt::WA_UnderMouse, encima);
+      const QImage img = app.grab().toImage();
+      return img.pixelColor(item->mapTo(&app, QPoint(item->width() / 2, 3)) * img.devicePixelRatio()).name();
+    };
+    QCOMPARE(fondo(anotar, false), QStringLiteral("#f2f2f2"));
+    QCOMPARE(fondo(anotar, true), QStringLiteral("#ffffff"));
+    QCOMPARE(fondo(plata, false), QStringLiteral("#141414"));  // no fill: the sidebar's
+    QCOMPARE(fondo(plata, true), QStringLiteral("#202020"));
+    QVERIFY(prueba::pinta_color(anotar, QColor(0x0A, 0x0A, 0x0A)));
+    QVERIFY(prueba::pinta_color(plata, QColor(0x8E, 0x8E, 0x8E)));
+    QCOMPARE(plata->cursor().shape(), Qt::PointingHandCursor);
+  }
+
+  void cambiar_de_pagina_conserva_lo_escrito() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.ir_a_pantalla(Pantalla::Ajustes);
+    app.refrescar();
+    app.campo_nombre_yo->clear();
+    prueba::escribir(app.campo_nombre_yo, QStringLiteral("Juan José"));
+    app.form_gasto.campo_detalle->setText(QStringLiteral("pan"));
+    HALLAR(deudas, Pulsable, &app, "Deudas");
+    prueba::pulsar(deudas);
+    HALLAR(ajustes, Pulsable, &app, "Ajustes");
+    prueba::pulsar(ajustes);
+    QTRY_VERIFY(prueba::se_ve(&app, "ajustes-scroll"));
+    QCOMPARE(app.campo_nombre_yo->text(), QStringLiteral("Juan José"));
+    QCOMPARE(app.form_gasto.campo_detalle->text(), QStringLiteral("pan"));
+  }
+
+  void color_de_insignia_data() {
+    QTest::addColumn<std::vector<Deuda>>("deudas");
+    QTest::addColumn<int>("color");  // -1: no badge
+    const Fecha ayer = dias_despues(hoy_fijo, -1);
+    QTest::newRow("no debts") << std::vector<Deuda>{} << -1;
+    QTest::newRow("overdue") << std::vector{deuda(1, ayer)} << int(0xFF8C97);
+    QTest::newRow("due today") << std::vector{deuda(1, hoy_fijo)} << int(0xF5B942);
+    QTest::newRow("due in seven days") << std::vector{deuda(1, dias_despues(hoy_fijo, 7))} << int(0xF5B942);
+    QTest::newRow("due in eight days") << std::vector{deuda(1, dias_despues(hoy_fijo, 8))} << -1;
+    QTest::newRow("overdue wins over due soon")
+        << std::vector{deuda(1, dias_despues(hoy_fijo, 2)), deuda(2, ayer)} << int(0xFF8C97);
+    QTest::newRow("paid off overdue") << std::vector{deuda(1, ayer, true)} << -1;
+    QTest::newRow("no due date") << std::vector{deuda(1, std::nullopt)} << -1;
+  }
+  void color_de_insignia() {
+    QFETCH(std::vector<Deuda>, deudas);
+    QFETCH(int, color);
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.libro.deudas = deudas;
+    app.refrescar();
+    auto* insignia = app.findChild<Punto*>(QStringLiteral("insignia"));
+    QVERIFY(insignia);
+    QCOMPARE(insignia->isVisibleTo(&app), color >= 0);
+    if (color >= 0) QCOMPARE(insignia->color(), estilo::Rgb(color));
+    // Only "Deudas" carries it.
+    HALLAR(item, Pulsable, &app, "Deudas");
+    QCOMPARE(insignia->parentWidget(), item);
+  }
+
+  void la_insignia_se_mide_desde_hoy() {
+    Libro l = libro_nuevo();
+    l.deudas.push_back(deuda(1, hoy_fijo));
+    QCOMPARE(tarvelo::color_de_insignia(l, hoy_fijo), std::optional(estilo::ambar));
+    QCOMPARE(tarvelo::color_de_insignia(l, dias_despues(hoy_fijo, 1)), std::optional(estilo::rojo));
+    QCOMPARE(tarvelo::color_de_insignia(l, dias_despues(hoy_fijo, -8)), std::nullopt);
+  }
+};
+
+QTEST_MAIN(MarcoTest)
+#include "marco_test.moc"
