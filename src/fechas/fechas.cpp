@@ -147,7 +147,10 @@ std::string nombre_del_mes(unsigned mes) {
   return meses[mes - 1];
 }
 
-std::optional<Fecha> sumar_meses(Fecha f, std::uint32_t meses) {
+namespace {
+
+// `f` moved by `meses` calendar months either way, the day clamped to the month's length.
+std::optional<Fecha> mover_meses(Fecha f, long long meses) {
   const long long total = static_cast<long long>(static_cast<int>(f.year())) * 12 +
                           (static_cast<unsigned>(f.month()) - 1) + meses;
   const long long anio = total >= 0 ? total / 12 : -((-total + 11) / 12);
@@ -156,6 +159,12 @@ std::optional<Fecha> sumar_meses(Fecha f, std::uint32_t meses) {
   const day ultimo = year_month_day_last{ym.year(), month_day_last{ym.month()}}.day();
   return Fecha{ym.year(), ym.month(), std::min(f.day(), ultimo)};
 }
+
+}  // namespace
+
+std::optional<Fecha> sumar_meses(Fecha f, std::uint32_t meses) { return mover_meses(f, meses); }
+
+std::optional<Fecha> restar_meses(Fecha f, std::uint32_t meses) { return mover_meses(f, -static_cast<long long>(meses)); }
 
 Rango rango_del_mes(Fecha f) {
   return Rango{f.year() / f.month() / day{1}, Fecha{year_month_day_last{f.year(), month_day_last{f.month()}}}};

@@ -33,6 +33,8 @@ std::string nombre_del_mes(unsigned mes);  // 1 → "enero"
 // `f` plus `meses` calendar months, the day clamped to the month's length; none when the
 // year leaves the calendar's range.
 std::optional<Fecha> sumar_meses(Fecha f, std::uint32_t meses);
+// `f` minus `meses` calendar months, clamped the same way (31 March − 1 is 28 or 29 February).
+std::optional<Fecha> restar_meses(Fecha f, std::uint32_t meses);
 
 struct Rango {
   Fecha desde;

@@ -227,6 +227,36 @@ TEST(RangoDelMes, DelPrimeroAlUltimoDia) {
   EXPECT_EQ(rango_del_mes(dia(2025, 12, 31)), (Rango{dia(2025, 12, 1), dia(2025, 12, 31)}));
 }
 
+// Going back calendar months keeps the day unless the month is shorter, then takes its last.
+TEST(RestarMeses, RecortaElDiaAlLargoDelMes) {
+  struct Caso {
+    Fecha desde;
+    std::uint32_t meses;
+    Fecha esperada;
+  };
+  const std::vector<Caso> casos = {
+      {dia(2025, 12, 16), 0, dia(2025, 12, 16)},
+      {dia(2025, 12, 16), 1, dia(2025, 11, 16)},
+      {dia(2025, 12, 16), 12, dia(2024, 12, 16)},
+      {dia(2025, 3, 31), 1, dia(2025, 2, 28)},
+      {dia(2024, 3, 31), 1, dia(2024, 2, 29)},
+      {dia(2025, 5, 31), 1, dia(2025, 4, 30)},
+      {dia(2025, 1, 15), 1, dia(2024, 12, 15)},
+      {dia(2025, 1, 31), 13, dia(2023, 12, 31)},
+      {dia(2025, 12, 16), 600, dia(1975, 12, 16)},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(restar_meses(c.desde, c.meses), c.esperada) << c.meses << " back from " << fecha_larga(c.desde);
+  }
+}
+
+TEST(RestarMeses, UnAnioAntesDelCalendarioNoDaFecha) {
+  const Fecha primera{std::chrono::year::min(), std::chrono::January, std::chrono::day{1}};
+  EXPECT_EQ(restar_meses(primera, 1), std::nullopt);
+  EXPECT_EQ(restar_meses(primera, 0), primera);
+  EXPECT_EQ(restar_meses(dia(2025, 1, 1), 0xFFFFFFFFu), std::nullopt);
+}
+
 TEST(Reloj, AhoraEsHoyEnSegundosEnteros) {
   const FechaHora ya = ahora();
   EXPECT_TRUE(ya.fecha.ok());
