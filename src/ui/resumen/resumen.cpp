@@ -1,9 +1,161 @@
-// "Resumen": the page inside its scroll container "resumen-scroll".
+// "Resumen": a week's or month's spending with the comparison, the figures of each person,
+// the daily chart, incomes and losses, the status banner and the period's purchases.
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+
+#include <fmt/format.h>
+
+#include "dinero/dinero.hpp"
+#include "modelo/resumen.hpp"
+#include "ui/piezas/elegir.hpp"
+#include "ui/piezas/iconos.hpp"
+#include "ui/piezas/piezas.hpp"
+#include "ui/resumen/fila_de_resumen.hpp"
+#include "ui/resumen/grafico.hpp"
+#include "ui/resumen/lista_del_periodo.hpp"
+#include "ui/resumen/resumen_acciones.hpp"
+#include "ui/resumen/resumen_logica.hpp"
+#include "ui/shell/aviso.hpp"
 #include "ui/shell/paginas.hpp"
 
 namespace tarvelo {
 
-// The screen is not built yet: its scroll container stays empty.
-std::unique_ptr<Pagina> pagina_resumen(TarveloApp&, QWidget*) { return nullptr; }
+using estilo::rem;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QScrollArea* scroll_de(QWidget* w) {
+  while (w != nullptr && qobject_cast<QScrollArea*>(w) == nullptr) w = w->parentWidget();
+  return static_cast<QScrollArea*>(w);
+}
+
+QLabel* con_id(QLabel* l, const char* id) {
+  l->setObjectName(QString::fromLatin1(id));
+  return l;
+}
+
+class PaginaResumen : public Pagina {
+ public:
+  PaginaResumen(TarveloApp& app, QWidget* contenido) : app_(app) {
+    auto* l = static_cast<QVBoxLayout*>(contenido->layout());
+
+    QFrame* opciones = recuadro();
+    semana_ = opcion_con_accion(app, Periodo::Semana, QStringLiteral("Semana"), app.periodo, elegir_semana_o_mes);
+    mes_ = opcion_con_accion(app, Periodo::Mes, QStringLiteral("Mes"), app.periodo, elegir_semana_o_mes);
+    opciones->layout()->addWidget(semana_);
+    opciones->layout()->addWidget(mes_);
+    l->addWidget(opciones, 0, Qt::AlignHCenter);
+
+    auto* navegar = new QWidget;
+    auto* ln = fila(navegar, rem(0.5));
+    Pulsable* anterior = boton_icono(QStringLiteral("periodo-anterior"), iconos::izquierda);
+    QObject::connect(anterior, &Pulsable::pulsado, &app, [&app] { periodo_anterior(app); });
+    Pulsable* siguiente = boton_icono(QStringLiteral("periodo-siguiente"), iconos::derecha);
+    QObject::connect(siguiente, &Pulsable::pulsado, &app, [&app] { periodo_siguiente(app); });
+    etiqueta_ = con_id(texto_plano(), "periodo");
+    etiqueta_->setFont(estilo::fuente_monto());
+    etiqueta_->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    ln->addWidget(anterior);
+    ln->addWidget(etiqueta_);
+    ln->addWidget(siguiente);
+    l->addWidget(navegar, 0, Qt::AlignHCenter);
+
+    auto* total = new QWidget;
+    auto* lt = columna(total, rem(0.25));
+    lt->addWidget(leyenda(QStringLiteral("Gastaste")), 0, Qt::AlignHCenter);
+    total_ = con_id(texto_plano(), "total-periodo");
+    total_->setStyleSheet(QStringLiteral("font-size: 30px; font-weight: 700;"));
+    lt->addWidget(total_, 0, Qt::AlignHCenter);
+    comparacion_ = con_id(leyenda(QString()), "comparacion");
+    comparacion_->setAlignment(Qt::AlignHCenter);
+    lt->addWidget(comparacion_);
+    l->addWidget(total);
+
+    auto* cifras = new QWidget;
+    auto* lc = fila(cifras, rem(0.5));
+    ella_ = new FilaDeResumen(estilo::rosa_ella, QString(), 0);
+    yo_ = new FilaDeResumen(estilo::azul_yo, QString(), 0);
+    prestada_ = new FilaDeResumen(estilo::ambar, QStringLiteral("Prestada"), 0);
+    con_id(ella_->monto, "gastado-ella");
+    con_id(yo_->monto, "gastado-yo");
+    con_id(prestada_->monto, "total-prestado");
+    for (FilaDeResumen* f : {ella_, yo_, prestada_}) lc->addWidget(f, 1);
+    l->addWidget(cifras);
+
+    grafico_ = new GraficoDelPeriodo;
+    l->addWidget(grafico_);
+
+    QFrame* ingresos = seccion();
+    ingresos->layout()->setSpacing(rem(0.25));
+    entro_ = con_id(leyenda(QString()), "entro");
+    perdido_ = con_id(leyenda(QString()), "perdido");
+    ingresos->layout()->addWidget(entro_);
+    ingresos->layout()->addWidget(perdido_);
+    l->addWidget(ingresos);
+
+    l->addWidget(vista_aviso(app));
+
+    sin_compras_ = con_id(leyenda(QStringLiteral("No hay compras anotadas en este período.")), "sin-compras");
+    l->addWidget(sin_compras_);
+    lista_ = new ListaDelPeriodo(app, scroll_de(contenido));
+    l->addWidget(lista_);
+    l->addStretch(1);
+  }
+
+  void refrescar(Refresco que) override {
+    if (que == Refresco::Texto) return;  // nothing here follows typed text
+    const Periodo periodo = app_.periodo;
+    semana_->poner_elegido(periodo == Periodo::Semana);
+    mes_->poner_elegido(periodo == Periodo::Mes);
+
+    const Fecha hoy = app_.hoy();
+    const Rango rango = rango_del_periodo(periodo, app_.periodo_atras, hoy).value_or(Rango{hoy, hoy});
+    const ResumenPeriodo r = resumen_del_periodo(app_.libro, rango.desde, rango.hasta);
+    Monto antes = 0;
+    if (const auto anterior = rango_del_periodo(periodo, app_.periodo_atras + 1, hoy)) {
+      antes = resumen_del_periodo(app_.libro, anterior->desde, anterior->hasta).total_gastado;
+    }
+
+    etiqueta_->setText(q(etiqueta_del_periodo(periodo, rango)));
+    total_->setText(q(formatear_monto(r.total_gastado)));
+    comparacion_->setText(q(texto_de_comparacion(periodo, r.total_gastado, antes)));
+    const Libro& libro = app_.libro;
+    ella_->mostrar(q(libro.nombre_ella), r.gastado_ella);
+    yo_->mostrar(q(libro.nombre_yo), r.gastado_yo);
+    prestada_->mostrar(QStringLiteral("Prestada"), r.total_prestado);
+    grafico_->mostrar(r, periodo, hoy);
+    entro_->setText(q(fmt::format("Entró: {} {} · {} {}", libro.nombre_ella, formatear_monto(r.ingresos_ella),
+                                  libro.nombre_yo, formatear_monto(r.ingresos_yo))));
+    perdido_->setText(q(fmt::format("Plata perdida: {}", formatear_monto(r.perdido))));
+    poner_estado(perdido_, "rojo", r.perdido >= 1);
+
+    sin_compras_->setVisible(lista_->mostrar(rango) == 0);
+  }
+
+ private:
+  TarveloApp& app_;
+  Pulsable* semana_;
+  Pulsable* mes_;
+  QLabel* etiqueta_;
+  QLabel* total_;
+  QLabel* comparacion_;
+  FilaDeResumen* ella_;
+  FilaDeResumen* yo_;
+  FilaDeResumen* prestada_;
+  GraficoDelPeriodo* grafico_;
+  QLabel* entro_;
+  QLabel* perdido_;
+  QLabel* sin_compras_;
+  ListaDelPeriodo* lista_;
+};
+
+}  // namespace
+
+std::unique_ptr<Pagina> pagina_resumen(TarveloApp& app, QWidget* contenido) {
+  return std::make_unique<PaginaResumen>(app, contenido);
+}
 
 }  // namespace tarvelo

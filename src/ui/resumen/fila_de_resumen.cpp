@@ -1,0 +1,32 @@
+#include "ui/resumen/fila_de_resumen.hpp"
+
+#include "dinero/dinero.hpp"
+#include "ui/piezas/piezas.hpp"
+
+namespace tarvelo {
+
+using estilo::rem;
+
+FilaDeResumen::FilaDeResumen(estilo::Rgb color, const QString& texto, Monto cuanto) {
+  setProperty("clase", "seccion");
+  QSizePolicy p(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  p.setHorizontalStretch(1);
+  setSizePolicy(p);
+  auto* l = columna(this, rem(0.25));
+  l->setContentsMargins(rem(0.75), rem(0.75), rem(0.75), rem(0.75));
+  auto* arriba = new QWidget;
+  auto* la = fila(arriba, rem(0.375));
+  etiqueta = leyenda(texto);
+  la->addWidget(punto(color));
+  la->addWidget(etiqueta, 1);
+  l->addWidget(arriba);
+  monto = titulo(QString::fromStdString(formatear_monto(cuanto)));
+  l->addWidget(monto);
+}
+
+void FilaDeResumen::mostrar(const QString& texto, Monto cuanto) {
+  etiqueta->setText(texto);
+  monto->setText(QString::fromStdString(formatear_monto(cuanto)));
+}
+
+}  // namespace tarvelo

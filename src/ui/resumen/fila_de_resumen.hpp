@@ -1,0 +1,24 @@
+#pragma once
+// One figure card of the summary: a coloured dot with its label, and the amount below.
+
+#include <QFrame>
+#include <QLabel>
+
+#include "modelo/tipos.hpp"
+#include "ui/piezas/estilo.hpp"
+
+namespace tarvelo {
+
+// Takes an equal share of its row's width with its siblings.
+class FilaDeResumen : public QFrame {
+  Q_OBJECT
+
+ public:
+  FilaDeResumen(estilo::Rgb color, const QString& etiqueta, Monto monto);
+  void mostrar(const QString& etiqueta, Monto monto);
+
+  QLabel* etiqueta;
+  QLabel* monto;
+};
+
+}  // namespace tarvelo

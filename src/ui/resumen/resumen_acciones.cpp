@@ -1,0 +1,17 @@
+#include "ui/resumen/resumen_acciones.hpp"
+
+#include "ui/shell/app.hpp"
+
+namespace tarvelo {
+
+void periodo_anterior(TarveloApp& app) {
+  if (app.periodo_atras < periodo_atras_maximo) ++app.periodo_atras;
+  app.pedir_refresco();
+}
+
+void periodo_siguiente(TarveloApp& app) {
+  if (app.periodo_atras > 0) --app.periodo_atras;
+  app.pedir_refresco();
+}
+
+}  // namespace tarvelo

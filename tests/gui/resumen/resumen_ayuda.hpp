@@ -1,0 +1,42 @@
+#pragma once
+// What the tests of "Resumen" put in the book and read on the page.
+
+#include <QLabel>
+
+#include "anotar/anotar_ayuda.hpp"
+#include "ui/resumen/grafico.hpp"
+
+namespace prueba {
+
+// A purchase of `monto` cents from account `cuenta`, at `hora` o'clock on day `d` of December 2025.
+inline tarvelo::Gasto compra(tarvelo::Id id, unsigned d, tarvelo::Monto monto, tarvelo::Id cuenta = 1,
+                             unsigned hora = 12, unsigned mes = 12) {
+  tarvelo::Gasto g;
+  g.id = id;
+  g.fecha = {tarvelo::Fecha{std::chrono::year{2025}, std::chrono::month{mes}, std::chrono::day{d}}, hora * 3600, 0};
+  g.detalle = "Compra " + std::to_string(id);
+  g.salio = {{cuenta, monto}};
+  return g;
+}
+
+// Puts `gastos` in the book, its identifier counter past them, and shows "Resumen".
+inline void ver_resumen_con(tarvelo::TarveloApp& app, std::vector<tarvelo::Gasto> gastos) {
+  for (const tarvelo::Gasto& g : gastos) app.libro.ultimo_id = std::max(app.libro.ultimo_id, g.id);
+  app.libro.gastos = std::move(gastos);
+  app.ir_a_pantalla(tarvelo::Pantalla::Resumen);
+  app.refrescar();
+}
+
+// Shows "Resumen" on the book as it is now.
+inline void ver_resumen(tarvelo::TarveloApp& app) {
+  app.ir_a_pantalla(tarvelo::Pantalla::Resumen);
+  app.refrescar();
+}
+
+// The text of the visible label with that id, or a note that none is shown.
+inline QString texto_de(QWidget* raiz, const QString& id) {
+  QLabel* l = buscar<QLabel>(raiz, id);
+  return l ? l->text() : QStringLiteral("<no label %1>").arg(id);
+}
+
+}  // namespace prueba
