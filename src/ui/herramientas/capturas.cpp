@@ -12,6 +12,7 @@
 #include "modelo/deudas.hpp"
 #include "modelo/gastos.hpp"
 #include "modelo/movimientos.hpp"
+#include "ui/piezas/elegir.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/revelar.hpp"
 #include "ui/shell/ventana.hpp"
@@ -38,6 +39,21 @@ Libro libro_de_muestra(FechaHora ahora) {
                 DatosGasto{"Zapatillas", "", {{4, 9000000}}, "", 0, a_las(12), dias_despues(ahora.fecha, 20), 3});
   guardar_gasto(l, std::nullopt, DatosGasto{"Farmacia", "", {{2, 300000}}, "Mamá", 500000, a_las(18), {}, 1});
   return l;
+}
+
+// A busy stretch for "Resumen": one to three purchases on each of the 40 days before today,
+// some split or on the card, and a cash count that found money missing.
+void gastos_de_cuarenta_dias(Libro& l, FechaHora ahora) {
+  const char* que[] = {"Verdulería", "Panadería", "Nafta", "Super", "Farmacia", "Kiosco", "Carnicería"};
+  for (int d = 1; d <= 40; ++d) {
+    for (int n = 0; n < 1 + (d * 7) % 3; ++n) {
+      const FechaHora cuando{dias_despues(ahora.fecha, -d), static_cast<std::uint32_t>((9 + n * 5) * 3600)};
+      const Id cuenta = static_cast<Id>(1 + (d + n) % 4);
+      const Monto monto = 150000 + ((d * 37 + n * 101) % 60) * 25000;
+      guardar_gasto(l, std::nullopt, DatosGasto{que[(d + n) % 7], "", {{cuenta, monto}}, "", 0, cuando, {}, 1});
+    }
+  }
+  (void)contar_plata(l, FechaHora{dias_despues(ahora.fecha, -1), 20 * 3600}, 2, saldo_cuenta(l, 2) - 200000);
 }
 
 void guardar_captura(QWidget& w, const QDir& carpeta, const QString& nombre) {
@@ -85,6 +101,15 @@ int main(int argc, char** argv) {
   ventana.guardar_nombres();
   ventana.refrescar();
   guardar_captura(ventana, destino, QStringLiteral("5-ajustes-aviso"));
+
+  // "Resumen" by week and by month, with forty busy days before today.
+  gastos_de_cuarenta_dias(ventana.libro, ahora());
+  ventana.ir_a_pantalla(Pantalla::Resumen);
+  ventana.refrescar();
+  guardar_captura(ventana, destino, QStringLiteral("2-resumen-semana"));
+  elegir_semana_o_mes(ventana, Periodo::Mes);
+  ventana.refrescar();
+  guardar_captura(ventana, destino, QStringLiteral("2-resumen-mes"));
 
   // A second view on the same folder finds it locked and shows the load-error page.
   TarveloApp segunda;

@@ -21,30 +21,36 @@ ListaDelPeriodo::ListaDelPeriodo(TarveloApp& app, QScrollArea* scroll, QWidget* 
   auto* l = columna(this, 0);
   lista_ = new ListaDeGastos(app);
   l->addWidget(lista_);
-  connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { completar(); });
+  // Scrolling builds a quarter of a screen ahead, so that a row exists as it comes in.
+  connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { completar(1); });
   scroll_->viewport()->installEventFilter(this);
 }
 
 std::size_t ListaDelPeriodo::mostrar(const Rango& rango) {
   rango_ = rango;
   // As many rows as reach into view now, so that a refresh leaves the page where it was.
-  construir(std::max(lote, filas_hasta(alcance())));
+  construir(filas_hasta(alcance(0)));
   return total_;
 }
 
-int ListaDelPeriodo::alcance() const {
+int ListaDelPeriodo::alcance(int cuartos_de_mas) const {
   QWidget* contenido = scroll_->widget();
   if (contenido == nullptr || !contenido->isAncestorOf(this)) return 0;
-  // The visible bottom and half a screen more, so that a row exists before it is reached.
   const int alto = scroll_->viewport()->height();
-  return scroll_->verticalScrollBar()->value() + alto + alto / 2 - mapTo(contenido, QPoint(0, 0)).y();
+  const int abajo = scroll_->verticalScrollBar()->value() + alto + alto * cuartos_de_mas / 4;
+  return abajo - mapTo(contenido, QPoint(0, 0)).y();
 }
 
 std::size_t ListaDelPeriodo::filas_hasta(int y) const {
+  if (y <= 0) return 0;
   const QLayout* filas = lista_->layout();
-  std::size_t n = 0;
-  while (static_cast<int>(n) < filas->count() && filas->itemAt(static_cast<int>(n))->geometry().top() < y) ++n;
-  return n;
+  int n = 0;
+  while (n < filas->count() && filas->itemAt(n)->geometry().top() < y) ++n;
+  if (n < filas->count()) return static_cast<std::size_t>(n);
+  // Past the rows built, by their average height.
+  const int abajo = n > 0 ? filas->itemAt(n - 1)->geometry().bottom() + 1 : 0;
+  const int alto = n > 0 ? std::max(1, abajo / n) : alto_estimado;
+  return static_cast<std::size_t>(n + std::max(0, (y - abajo + alto - 1) / alto));
 }
 
 void ListaDelPeriodo::construir(std::size_t cuantas) {
@@ -58,20 +64,20 @@ void ListaDelPeriodo::construir(std::size_t cuantas) {
   construyendo_ = false;
 }
 
-// One more step of rows when the last one built comes into reach.
-void ListaDelPeriodo::completar() {
+// More rows when the last one built comes into reach.
+void ListaDelPeriodo::completar(int cuartos_de_mas) {
   if (construyendo_ || construidas_ >= total_ || !isVisible()) return;
-  if (height() >= alcance()) return;
-  construir(construidas_ + lote);
+  const std::size_t hacen_falta = filas_hasta(alcance(cuartos_de_mas));
+  if (hacen_falta > construidas_) construir(hacen_falta);
 }
 
 void ListaDelPeriodo::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  completar();
+  completar(0);
 }
 
 bool ListaDelPeriodo::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == scroll_->viewport() && evento->type() == QEvent::Resize) completar();
+  if (objeto == scroll_->viewport() && evento->type() == QEvent::Resize) completar(0);
   return QWidget::eventFilter(objeto, evento);
 }
 

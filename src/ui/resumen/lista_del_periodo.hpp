@@ -29,18 +29,20 @@ class ListaDelPeriodo : public QWidget {
 
   std::size_t construidas() const { return construidas_; }
 
-  // Rows built at once when none reach into view yet, and added per step when scrolling.
-  static constexpr std::size_t lote = 8;
+  // The height a row is taken to have before any is built, in pixels.
+  static constexpr int alto_estimado = 90;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  int alcance() const;               // how far down the rows must reach, in this widget's coordinates
-  std::size_t filas_hasta(int y) const;  // rows built whose top lies above `y`
+  // How far down the rows must reach, in this widget's coordinates: the visible bottom and
+  // `cuartos_de_mas` quarters of a screen.
+  int alcance(int cuartos_de_mas) const;
+  std::size_t filas_hasta(int y) const;  // rows whose top lies above `y`, built or not
   void construir(std::size_t cuantas);
-  void completar();
+  void completar(int cuartos_de_mas);
 
   TarveloApp& app_;
   QScrollArea* scroll_;

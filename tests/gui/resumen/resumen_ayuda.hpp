@@ -2,6 +2,8 @@
 // What the tests of "Resumen" put in the book and read on the page.
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "anotar/anotar_ayuda.hpp"
 #include "ui/resumen/grafico.hpp"
@@ -31,6 +33,24 @@ inline void ver_resumen_con(tarvelo::TarveloApp& app, std::vector<tarvelo::Gasto
 inline void ver_resumen(tarvelo::TarveloApp& app) {
   app.ir_a_pantalla(tarvelo::Pantalla::Resumen);
   app.refrescar();
+}
+
+// Scrolls "Resumen" down until no row is left to build below (rows are built as they come
+// into view); false when that takes more than `pasos` steps.
+inline bool bajar_hasta_el_final(QWidget* raiz, int pasos = 200) {
+  QScrollArea* scroll = buscar<QScrollArea>(raiz, QStringLiteral("resumen-scroll"));
+  if (scroll == nullptr) return false;
+  QScrollBar* barra = scroll->verticalScrollBar();
+  for (int i = 0; i < pasos; ++i) {
+    QApplication::processEvents();
+    if (barra->value() == barra->maximum() && i > 0) {
+      const int antes = barra->maximum();
+      QTest::qWait(10);
+      if (barra->maximum() == antes) return true;
+    }
+    barra->setValue(barra->maximum());
+  }
+  return false;
 }
 
 // The text of the visible label with that id, or a note that none is shown.

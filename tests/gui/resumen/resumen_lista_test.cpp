@@ -1,8 +1,5 @@
 // The period's purchases on "Resumen": newest first, edited and deleted as on "Anotar", and
 // a long list built as the page is scrolled down to it.
-#include <QScrollArea>
-#include <QScrollBar>
-
 #include "resumen_ayuda.hpp"
 #include "ui/resumen/lista_del_periodo.hpp"
 
@@ -37,7 +34,8 @@ class ResumenListaTest : public QObject {
     TarveloApp& app = e.abrir();
     prueba::ver_resumen_con(app, {compra(3, 15, 100, 1, 9), compra(4, 21, 100, 1, 8), compra(5, 16, 100, 1, 20),
                                   compra(6, 15, 100, 1, 9), compra(7, 14, 100, 1, 23), compra(8, 22, 100, 1, 0)});
-    QTRY_COMPARE(ids_listados(&app), (QList<Id>{4, 5, 3, 6}));
+    QVERIFY(prueba::bajar_hasta_el_final(&app));
+    QCOMPARE(ids_listados(&app), (QList<Id>{4, 5, 3, 6}));
     QVERIFY(!prueba::se_ve(&app, "sin-compras"));
     QVERIFY(prueba::fila_de(&app, 5).contains("mar 16/12 20:00"));
   }
@@ -86,16 +84,12 @@ class ResumenListaTest : public QObject {
     QTRY_VERIFY(ids_listados(&app).size() >= 1);
     const qsizetype al_principio = ids_listados(&app).size();
     QVERIFY2(al_principio < 60, qPrintable(QString::number(al_principio)));
-    HALLAR(scroll, QScrollArea, &app, "resumen-scroll");
-    QScrollBar* barra = scroll->verticalScrollBar();
-    for (int i = 0; i < 100 && ids_listados(&app).size() < 60; ++i) {
-      barra->setValue(barra->maximum());
-      QTest::qWait(5);
-    }
+    QVERIFY(prueba::bajar_hasta_el_final(&app));
     QCOMPARE(ids_listados(&app).size(), 60);
     QCOMPARE(lista->construidas(), 60u);
 
     // A refresh (arming a row's delete) keeps every row shown and the position.
+    QScrollBar* barra = prueba::buscar<QScrollArea>(&app, "resumen-scroll")->verticalScrollBar();
     barra->setValue(barra->maximum() / 2);
     const int donde = barra->value();
     app.marcar_para_borrar(Registro{Registro::Tipo::Gasto, 40});

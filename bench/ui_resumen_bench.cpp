@@ -1,0 +1,161 @@
+// "Resumen" driven through its real widgets, off screen, on the ten-year book: switching to
+// the page from "Anotar", and one press of "periodo-anterior", in week and in month view,
+// each until the window has been redrawn. Besides the benchmark's own figures, each case
+// reports the median, the fastest and the slowest single switch or press (ms).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "almacen/guardar.hpp"
+#include "generar_libro.hpp"
+#include "ui/resumen/lista_del_periodo.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/shell/revelar.hpp"
+
+namespace tarvelo {
+namespace {
+
+// A Tuesday at the end of the book's ten years.
+const FechaHora momento_fijo{Fecha{std::chrono::year{2025}, std::chrono::month{12}, std::chrono::day{16}},
+                             10 * 3600 + 30 * 60, 0};
+
+// One window on a data folder holding the ten-year book; main owns it, so that it goes
+// before the application does.
+struct Ventana {
+  QTemporaryDir carpeta;
+  std::unique_ptr<TarveloApp> app;
+
+  Ventana() {
+    qputenv("TARVELO_DATOS", QFile::encodeName(carpeta.path()));
+    if (!guardar_libro(a_ruta(carpeta.path()), generar_libro(1), momento_fijo.fecha)) std::abort();
+    app = std::make_unique<TarveloApp>();
+    if (!app->almacen) std::abort();
+    app->reloj = [] { return momento_fijo; };
+    app->resize(920, 680);
+    app->show();
+    redibujar();
+  }
+  ~Ventana() {
+    app.reset();
+    carpeta.remove();
+  }
+
+  // Runs what the event loop has pending: the coalesced refresh, then layout and painting.
+  static void redibujar() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+  }
+};
+
+Ventana* ventana = nullptr;
+
+// A left click in the middle of the visible widget with that id, as the mouse gives it.
+void pulsar(const char* id) {
+  QWidget* w = nullptr;
+  for (QWidget* c : ventana->app->findChildren<QWidget*>(QString::fromUtf8(id))) {
+    if (c->isVisible()) w = c;
+  }
+  if (w == nullptr) std::abort();
+  const QPointF medio = QRectF(w->rect()).center();
+  const QPointF global = w->mapToGlobal(medio);
+  QMouseEvent abajo(QEvent::MouseButtonPress, medio, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent arriba(QEvent::MouseButtonRelease, medio, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &abajo);
+  QApplication::sendEvent(w, &arriba);
+}
+
+// The single runs' median and extremes, in milliseconds, and how many purchase rows the
+// page held after each, on average.
+class Tiempos {
+ public:
+  void medir_desde(std::chrono::steady_clock::time_point inicio) {
+    ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+    filas_ += static_cast<double>(ventana->app->findChild<ListaDelPeriodo*>()->construidas());
+  }
+  void informar(benchmark::State& estado) {
+    if (ms_.empty()) return;
+    estado.counters["filas"] = filas_ / static_cast<double>(ms_.size());
+    std::sort(ms_.begin(), ms_.end());
+    estado.counters["mediana_ms"] = ms_[ms_.size() / 2];
+    estado.counters["min_ms"] = ms_.front();
+    estado.counters["max_ms"] = ms_.back();
+  }
+
+ private:
+  std::vector<double> ms_;
+  double filas_ = 0;
+};
+
+const char* opcion_de(Periodo p) { return p == Periodo::Semana ? "Semana" : "Mes"; }
+
+// From "Anotar" to "Resumen", as a click on the sidebar does it, on the current period.
+void cambiar_a_resumen(benchmark::State& estado, Periodo periodo) {
+  pulsar("Resumen");
+  Ventana::redibujar();
+  pulsar(opcion_de(periodo));
+  Ventana::redibujar();
+  Tiempos tiempos;
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    pulsar("Anotar");
+    Ventana::redibujar();
+    estado.ResumeTiming();
+    const auto inicio = std::chrono::steady_clock::now();
+    pulsar("Resumen");
+    Ventana::redibujar();
+    tiempos.medir_desde(inicio);
+  }
+  tiempos.informar(estado);
+}
+
+// One press back, each to a period not shown before; past the book's first years the
+// option brings the page back to the current period, untimed.
+void periodo_anterior(benchmark::State& estado, Periodo periodo) {
+  const std::uint32_t hasta = periodo == Periodo::Semana ? 500 : 115;
+  pulsar("Resumen");
+  Ventana::redibujar();
+  pulsar(opcion_de(periodo));
+  Ventana::redibujar();
+  Tiempos tiempos;
+  for (auto _ : estado) {
+    if (ventana->app->periodo_atras >= hasta) {
+      estado.PauseTiming();
+      pulsar(opcion_de(periodo));
+      Ventana::redibujar();
+      estado.ResumeTiming();
+    }
+    const auto inicio = std::chrono::steady_clock::now();
+    pulsar("periodo-anterior");
+    Ventana::redibujar();
+    tiempos.medir_desde(inicio);
+  }
+  tiempos.informar(estado);
+}
+
+BENCHMARK_CAPTURE(cambiar_a_resumen, semana, Periodo::Semana)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(periodo_anterior, semana, Periodo::Semana)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(cambiar_a_resumen, mes, Periodo::Mes)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK_CAPTURE(periodo_anterior, mes, Periodo::Mes)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace
+}  // namespace tarvelo
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  tarvelo::Ventana ventana;
+  tarvelo::ventana = &ventana;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  tarvelo::ventana = nullptr;
+  return 0;
+}
