@@ -96,12 +96,17 @@ class Tiempos {
 
 const char* opcion_de(Periodo p) { return p == Periodo::Semana ? "Semana" : "Mes"; }
 
-// From "Anotar" to "Resumen", as a click on the sidebar does it, on the current period.
-void cambiar_a_resumen(benchmark::State& estado, Periodo periodo) {
+// "Resumen" on the current week or month.
+void mostrar_resumen(Periodo periodo) {
   pulsar("Resumen");
   Ventana::redibujar();
   pulsar(opcion_de(periodo));
   Ventana::redibujar();
+}
+
+// From "Anotar" to "Resumen", as a click on the sidebar does it, on the current period.
+void cambiar_a_resumen(benchmark::State& estado, Periodo periodo) {
+  mostrar_resumen(periodo);
   Tiempos tiempos;
   for (auto _ : estado) {
     estado.PauseTiming();
@@ -120,10 +125,7 @@ void cambiar_a_resumen(benchmark::State& estado, Periodo periodo) {
 // option brings the page back to the current period, untimed.
 void periodo_anterior(benchmark::State& estado, Periodo periodo) {
   const std::uint32_t hasta = periodo == Periodo::Semana ? 500 : 115;
-  pulsar("Resumen");
-  Ventana::redibujar();
-  pulsar(opcion_de(periodo));
-  Ventana::redibujar();
+  mostrar_resumen(periodo);
   Tiempos tiempos;
   for (auto _ : estado) {
     if (ventana->app->periodo_atras >= hasta) {
