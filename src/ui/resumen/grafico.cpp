@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QPainter>
 
 #include "ui/piezas/piezas.hpp"
@@ -62,27 +63,81 @@ GraficoDelPeriodo::GraficoDelPeriodo() {
   setProperty("clase", "seccion");
   auto* l = columna(this, rem(0.75));
   l->setContentsMargins(rem(1), rem(1), rem(1), rem(1));
-  auto* fila_de_columnas = new QWidget;
-  fila_ = fila(fila_de_columnas, 6);
+  fila_de_columnas_ = new QWidget;
+  fila_ = fila(fila_de_columnas_, 6);
   fila_->setAlignment(Qt::Alignment());
-  l->addWidget(fila_de_columnas);
+  l->addWidget(fila_de_columnas_);
 
   for (int i = 0; i < dias_del_mes_mas_largo; ++i) {
     Columna c;
     c.caja = que_crece();
     auto* lc = columna(c.caja, rem(0.25));
     lc->addStretch(1);  // packed at the bottom, so that every bar stands on the same line
+    // A day's amount is often wider than its column ($114.800,50 in a week at 580 px): it is
+    // laid over the column's amount line, centred and as wide as it reads, not cut.
     c.monto = rotulo_de_columna(QStringLiteral("monto-dia-%1").arg(i));
+    c.monto->setParent(fila_de_columnas_);
+    c.hueco = new QWidget;
+    c.hueco->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    c.hueco->setFixedHeight(c.monto->sizeHint().height());
+    c.hueco->installEventFilter(this);
     c.barra = new BarraDelDia;
     c.barra->setObjectName(QStringLiteral("barra-%1").arg(i));
     c.rotulo = rotulo_de_columna(QStringLiteral("dia-%1").arg(i));
     c.rotulo->setFixedHeight(16);
-    lc->addWidget(c.monto);
+    lc->addWidget(c.hueco);
     lc->addWidget(c.barra);
     lc->addWidget(c.rotulo);
     fila_->addWidget(c.caja, 1);
     columnas_.push_back(c);
   }
+  for (const Columna& c : columnas_) c.monto->raise();
+}
+
+bool GraficoDelPeriodo::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::Resize && objeto == columnas_.front().hueco) ajustar_letra();
+  if (evento->type() == QEvent::Move || evento->type() == QEvent::Resize) {
+    for (const Columna& c : columnas_) {
+      if (c.hueco == objeto) colocar_monto(c);
+    }
+  }
+  return QFrame::eventFilter(objeto, evento);
+}
+
+// The largest size, 12 px down to 9, at which no two neighbouring amounts of a week overlap.
+void GraficoDelPeriodo::ajustar_letra() {
+  const auto visibles = static_cast<int>(std::count_if(columnas_.begin(), columnas_.end(),
+                                                       [](const Columna& c) { return !c.caja->isHidden() && !c.hueco->isHidden(); }));
+  if (visibles < 2) return;
+  const int paso = (fila_de_columnas_->width() + fila_->spacing()) / visibles;  // centre to centre
+  int letra = 12;
+  for (; letra > 9; --letra) {
+    QFont f = columnas_.front().monto->font();
+    f.setPixelSize(letra);
+    const QFontMetrics medida(f);
+    bool caben = true;
+    for (int i = 0; i + 1 < visibles && caben; ++i) {
+      const int juntos = medida.horizontalAdvance(columnas_[i].monto->text()) +
+                         medida.horizontalAdvance(columnas_[i + 1].monto->text());
+      caben = juntos / 2 + 4 <= paso;
+    }
+    if (caben) break;
+  }
+  if (letra == letra_) return;
+  letra_ = letra;
+  const QString hoja = letra == 12 ? QString() : QStringLiteral("font-size: %1px;").arg(letra);
+  for (const Columna& c : columnas_) {
+    c.monto->setStyleSheet(hoja);
+    colocar_monto(c);
+  }
+}
+
+// Centred over its column, within the chart.
+void GraficoDelPeriodo::colocar_monto(const Columna& c) {
+  const QRect hueco(c.hueco->mapTo(fila_de_columnas_, QPoint(0, 0)), c.hueco->size());
+  const int ancho = std::max(hueco.width(), c.monto->fontMetrics().horizontalAdvance(c.monto->text()) + 2);
+  const int x = std::clamp(hueco.center().x() + 1 - ancho / 2, 0, std::max(0, fila_de_columnas_->width() - ancho));
+  c.monto->setGeometry(x, hueco.y(), ancho, hueco.height());
 }
 
 void GraficoDelPeriodo::mostrar(const ResumenPeriodo& resumen, Periodo periodo, Fecha hoy) {
@@ -93,16 +148,20 @@ void GraficoDelPeriodo::mostrar(const ResumenPeriodo& resumen, Periodo periodo, 
     const Columna& c = columnas_[i];
     if (i >= resumen.dias.size()) {
       c.caja->hide();
+      c.monto->hide();
       continue;
     }
     const auto& [dia, monto] = resumen.dias[i];
     const ColumnaDelDia vista = columna_del_dia(periodo, dia, monto, escala, hoy);
+    c.hueco->setVisible(semana);
     c.monto->setVisible(semana);
     c.monto->setText(QString::fromStdString(vista.monto));
+    colocar_monto(c);
     c.barra->poner(vista.alto, vista.color);
     c.rotulo->setText(QString::fromStdString(vista.rotulo));
     c.caja->show();
   }
+  if (semana) ajustar_letra();
 }
 
 }  // namespace tarvelo

@@ -41,13 +41,22 @@ class GraficoDelPeriodo : public QFrame {
   GraficoDelPeriodo();
   void mostrar(const ResumenPeriodo& resumen, Periodo periodo, Fecha hoy);
 
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
  private:
   struct Columna {
     QWidget* caja;
-    QLabel* monto;
+    QWidget* hueco;  // keeps the amount's line in the column
+    QLabel* monto;   // laid over the hueco, as wide as its text
     BarraDelDia* barra;
     QLabel* rotulo;
   };
+  void colocar_monto(const Columna& c);
+  void ajustar_letra();
+
+  int letra_ = 12;  // the amounts' size in px: smaller when neighbours would run into each other
+  QWidget* fila_de_columnas_;
   QHBoxLayout* fila_;
   std::vector<Columna> columnas_;
 };

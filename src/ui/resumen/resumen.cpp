@@ -56,8 +56,13 @@ class PaginaResumen : public Pagina {
     Pulsable* siguiente = boton_icono(QStringLiteral("periodo-siguiente"), iconos::derecha);
     QObject::connect(siguiente, &Pulsable::pulsado, &app, [&app] { periodo_siguiente(app); });
     etiqueta_ = con_id(texto_plano(), "periodo");
-    etiqueta_->setFont(estilo::fuente_monto());
+    QFont letra = estilo::fuente_monto();
+    letra.setPixelSize(12);
+    etiqueta_->setFont(letra);
     etiqueta_->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    // As wide as the longest label, so that the arrows stay put under the pointer.
+    etiqueta_->setAlignment(Qt::AlignCenter);
+    etiqueta_->setMinimumWidth(QFontMetrics(letra).horizontalAdvance(QStringLiteral("mié 00/00 – mié 00/00")) + 2);
     ln->addWidget(anterior);
     ln->addWidget(etiqueta_);
     ln->addWidget(siguiente);

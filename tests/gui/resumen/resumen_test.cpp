@@ -164,6 +164,27 @@ class ResumenTest : public QObject {
     QVERIFY(prueba::pinta_color(barra(&app, 1), QColor(ambar)));
   }
 
+  // Amounts wider than their column are read whole, over the column, and neighbours never
+  // run into each other.
+  void los_montos_largos_se_leen_enteros() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.resize(760, 520);
+    prueba::ver_resumen_con(app, {compra(3, 15, 11480050), compra(4, 16, 121647252), compra(5, 17, 99999999),
+                                  compra(6, 18, 123456789), compra(7, 21, 100)});
+    QApplication::processEvents();
+    int derecha_anterior = -1;  // where the ink of the amount before ends
+    for (int i = 0; i < 7; ++i) {
+      HALLAR(monto, QLabel, &app, QStringLiteral("monto-dia-%1").arg(i));
+      const int tinta = monto->fontMetrics().horizontalAdvance(monto->text());
+      QVERIFY2(tinta <= monto->width(), qPrintable(monto->text()));
+      const int centro = monto->mapTo(&app, monto->rect().center()).x();
+      QVERIFY2(centro - tinta / 2 > derecha_anterior, qPrintable(monto->text()));
+      derecha_anterior = centro + tinta / 2;
+    }
+    QCOMPARE(prueba::texto_de(&app, "monto-dia-1"), QStringLiteral("$1.216.472,52"));
+  }
+
   // A month: day 1 and every fifth day are numbered, nothing above the bars, one column per day.
   void las_columnas_del_mes() {
     Entorno e;
