@@ -95,7 +95,7 @@ GraficoDelPeriodo::GraficoDelPeriodo() {
 }
 
 bool GraficoDelPeriodo::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::Resize && objeto == columnas_.front().hueco) ajustar_letra();
+  if (evento->type() == QEvent::Resize && !columnas_.empty() && objeto == columnas_.front().hueco) ajustar_letra();
   if (evento->type() == QEvent::Move || evento->type() == QEvent::Resize) {
     for (const Columna& c : columnas_) {
       if (c.hueco == objeto) colocar_monto(c);
