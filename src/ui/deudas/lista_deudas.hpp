@@ -1,0 +1,68 @@
+#pragma once
+// A column of debt cards that builds only the cards near the part of the page on screen.
+// Every card's height follows from its shape (installments line or not, payment rows), so
+// the column knows where each card goes without building it; built cards whose reading
+// has not changed are kept across refreshes.
+
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "ui/deudas/deudas_logica.hpp"
+
+class QScrollArea;
+
+namespace tarvelo {
+
+class TarveloApp;
+class TarjetaDeDeuda;
+
+class ListaDeDeudas : public QWidget {
+ public:
+  // `form_pago` is the page's one payment form, put into the card of `pagando`.
+  ListaDeDeudas(TarveloApp& app, QWidget* form_pago);
+
+  void mostrar(std::vector<VistaDeDeuda> vistas);
+  // How many cards exist as widgets (the benchmark reports it).
+  int construidas() const;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+  void showEvent(QShowEvent*) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  struct Entrada {
+    VistaDeDeuda vista;
+    int y = 0;
+    int alto = 0;
+    TarjetaDeDeuda* tarjeta = nullptr;
+  };
+  struct Medidas {
+    int base_sin_cuotas = 0;
+    int base_con_cuotas = 0;
+    int fila = 0;       // one payment row's height
+    int separacion = 0; // between the rows of a card
+  };
+
+  void medir();
+  int alto_estimado(const VistaDeDeuda& v) const;
+  void recalcular_posiciones();
+  void acomodar();
+  void soltar(Entrada& e);
+  bool con_form(const Entrada& e) const;
+
+  TarveloApp& app_;
+  QWidget* form_pago_;
+  QScrollArea* area_ = nullptr;  // an ancestor: it outlives the list
+  std::optional<Medidas> medidas_;
+  std::vector<Entrada> entradas_;
+  std::optional<std::size_t> con_form_;  // the entry that holds the payment form
+  int alto_total_ = -1;
+  bool acomodando_ = false;
+};
+
+}  // namespace tarvelo

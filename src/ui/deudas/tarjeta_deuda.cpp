@@ -1,0 +1,119 @@
+#include "ui/deudas/tarjeta_deuda.hpp"
+
+#include <QBoxLayout>
+#include <QPainter>
+
+#include "ui/deudas/deudas_acciones.hpp"
+#include "ui/piezas/piezas.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/shell/aviso.hpp"
+
+namespace tarvelo {
+
+using estilo::rem;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A payment's row: its text and its delete button, behind a 2 px rule on the left.
+class FilaDePago : public QWidget {
+ public:
+  FilaDePago(TarveloApp& app, const VistaDePago& v, int alto) {
+    setObjectName(QStringLiteral("pago-%1").arg(v.id));
+    setFixedHeight(alto);
+    auto* l = fila(this, rem(0.5));
+    l->setContentsMargins(2 + rem(0.75), 0, 0, 0);
+    l->addWidget(new LineaRecortada(q(v.texto), "leyenda"), 1);
+    l->addWidget(boton_borrar(app, Registro{Registro::Tipo::Pago, v.id}));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(0, 0, 2, height(), estilo::color(0x262626)); }
+};
+
+}  // namespace
+
+LineaRecortada::LineaRecortada(const QString& texto, const char* clase) : QLabel(texto) {
+  setTextFormat(Qt::PlainText);
+  setProperty("clase", clase);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void LineaRecortada::poner_color(estilo::Rgb color) {
+  color_ = color;
+  update();
+}
+
+QSize LineaRecortada::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+void LineaRecortada::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(color_ ? estilo::color(*color_) : palette().color(foregroundRole()));
+  const QRect r = contentsRect();
+  p.drawText(r, static_cast<int>(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+}
+
+TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_fila) : vista_(v) {
+  setProperty("clase", "seccion");
+  columna_ = columna(this, rem(0.5));
+  columna_->setContentsMargins(rem(1), rem(1), rem(1), rem(1));
+
+  auto* cabecera = new QWidget;
+  auto* lc = fila(cabecera, rem(0.75));
+  auto* datos = que_crece();
+  auto* ld = columna(datos, rem(0.25));
+  auto* linea_titulo = new QWidget;
+  auto* lt = fila(linea_titulo, rem(0.375));
+  if (v.punto) lt->addWidget(punto(*v.punto));
+  lt->addWidget(new LineaRecortada(q(v.titulo), "titulo"), 1);
+  ld->addWidget(linea_titulo);
+  ld->addWidget(new LineaRecortada(q(v.subtitulo), "leyenda"));
+  if (!v.cuotas.empty()) {
+    auto* cuotas = new LineaRecortada(q(v.cuotas), "leyenda");
+    cuotas->poner_color(estilo::texto);
+    ld->addWidget(cuotas);
+  }
+  auto* estado = new LineaRecortada(q(v.estado), "leyenda");
+  estado->setObjectName(QStringLiteral("estado-%1").arg(v.id));
+  estado->poner_color(v.color_estado);
+  ld->addWidget(estado);
+  lc->addWidget(datos, 1);
+
+  auto* cifras = new QWidget;
+  auto* lm = columna(cifras, 0);
+  QLabel* monto = titulo(q(v.monto));
+  monto->setObjectName(QStringLiteral("debe-%1").arg(v.id));
+  lm->addWidget(monto, 0, Qt::AlignRight);
+  if (!v.de_total.empty()) lm->addWidget(leyenda(q(v.de_total)), 0, Qt::AlignRight);
+  lc->addWidget(cifras, 0, Qt::AlignVCenter);
+
+  if (!v.saldada) {
+    pagar_ = boton_secundario(QStringLiteral("pagar-%1").arg(v.id), QStringLiteral("Pagar"));
+    const Id id = v.id;
+    QObject::connect(pagar_, &Pulsable::pulsado, &app, [&app, id] { abrir_pago(app, id); });
+    lc->addWidget(pagar_);
+  }
+  if (v.se_puede_borrar) lc->addWidget(boton_borrar(app, Registro{Registro::Tipo::Deuda, v.id}));
+  columna_->addWidget(cabecera);
+
+  for (const VistaDePago& p : v.pagos) columna_->addWidget(new FilaDePago(app, p, alto_de_fila));
+}
+
+void TarjetaDeDeuda::poner_form_pago(QWidget* form) {
+  if (form == form_) return;
+  // The form outlives the card: it goes back to the list that holds the card.
+  if (form_ != nullptr && form_->parentWidget() == this) {
+    columna_->removeWidget(form_);
+    form_->hide();
+    form_->setParent(parentWidget());
+  }
+  form_ = form;
+  if (form_ != nullptr) {
+    columna_->insertWidget(1, form_);
+    form_->show();
+  }
+  if (pagar_ != nullptr) pagar_->setVisible(form_ == nullptr);
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,52 @@
+#pragma once
+// The card of one debt: header, status, amount, "Pagar", delete, the place of the payment
+// form, and one row per payment. Every line is one line high whatever its text (long texts
+// end in "…"), so a card's height follows from its shape alone and a long list can be laid
+// out without building it.
+
+#include <QFrame>
+#include <QLabel>
+
+#include "ui/deudas/deudas_logica.hpp"
+#include "ui/piezas/estilo.hpp"
+
+class QVBoxLayout;
+
+namespace tarvelo {
+
+class TarveloApp;
+class Pulsable;
+
+// One line of text, cut with "…" to the width it gets, in its own colour when given one
+// (the window's stylesheet would otherwise colour every label alike).
+class LineaRecortada : public QLabel {
+ public:
+  explicit LineaRecortada(const QString& texto, const char* clase);
+  void poner_color(estilo::Rgb color);
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  std::optional<estilo::Rgb> color_;
+};
+
+class TarjetaDeDeuda : public QFrame {
+ public:
+  TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila);
+  const VistaDeDeuda& vista() const { return vista_; }
+
+  // `form` goes under the header (null: none); "Pagar" shows only without it and only on a
+  // pending debt.
+  void poner_form_pago(QWidget* form);
+  QWidget* form_pago() const { return form_; }
+
+ private:
+  VistaDeDeuda vista_;
+  QVBoxLayout* columna_;
+  Pulsable* pagar_ = nullptr;
+  QWidget* form_ = nullptr;
+};
+
+}  // namespace tarvelo
