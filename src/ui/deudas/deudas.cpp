@@ -66,15 +66,13 @@ class PaginaDeudas : public Pagina {
     if (que == Refresco::Texto) return;
 
     const Libro& libro = app_.libro;
-    const Fecha hoy = app_.hoy();
-    const NombresDeCuentas nombres(libro);
     total_->setText(QString::fromStdString(formatear_monto(total_debido(libro.deudas))));
 
     std::vector<const Deuda*> pendientes = deudas_pendientes(libro.deudas);
     ordenar_pendientes(pendientes);
     nada_->setVisible(pendientes.empty());
     form_pago_->mostrar();
-    pendientes_->mostrar(vistas(pendientes, nombres, hoy));
+    pendientes_->mostrar(pendientes);
 
     nueva_->mostrar();
 
@@ -82,18 +80,10 @@ class PaginaDeudas : public Pagina {
     ordenar_saldadas(saldadas);
     if (saldadas.size() > saldadas_a_mostrar) saldadas.resize(saldadas_a_mostrar);
     pagadas_->setVisible(!saldadas.empty());
-    saldadas_->mostrar(vistas(saldadas, nombres, hoy));
+    saldadas_->mostrar(saldadas);
   }
 
  private:
-  std::vector<VistaDeDeuda> vistas(const std::vector<const Deuda*>& deudas, const NombresDeCuentas& nombres,
-                                   Fecha hoy) const {
-    std::vector<VistaDeDeuda> v;
-    v.reserve(deudas.size());
-    for (const Deuda* d : deudas) v.push_back(vista_de_deuda(app_.libro, nombres, *d, hoy));
-    return v;
-  }
-
   TarveloApp& app_;
   QLabel* total_;
   QLabel* nada_;

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "modelo/deudas.hpp"
 #include "ui/deudas/tarjeta_deuda.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/shell/app.hpp"
@@ -20,6 +21,19 @@ namespace {
 const int separacion_tarjetas = rem(0.75);
 
 int alto_real(QWidget* w) { return w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->sizeHint().height(); }
+
+// A card with every line and button a card can have, but payments.
+VistaDeDeuda muestra(bool con_cuotas) {
+  return VistaDeDeuda{.punto = color_gris,
+                      .titulo = std::string(1, 'X'),
+                      .subtitulo = std::string(1, 'X'),
+                      .cuotas = con_cuotas ? std::string(1, 'X') : std::string(),
+                      .estado = std::string(1, 'X'),
+                      .monto = std::string(2, '1'),
+                      .de_total = std::string(2, '2'),
+                      .se_puede_borrar = true,
+                      .pagos = {}};
+}
 
 }  // namespace
 
@@ -35,12 +49,6 @@ int ListaDeDeudas::construidas() const {
 
 // The heights every card is made of, measured on sample cards styled like the real ones.
 void ListaDeDeudas::medir() {
-  VistaDeDeuda muestra;
-  muestra.titulo = muestra.subtitulo = muestra.estado = "X";
-  muestra.monto = "$1";
-  muestra.de_total = "de $2";
-  muestra.punto = color_gris;
-  muestra.se_puede_borrar = true;
   auto alto_de = [this](QWidget* w) {
     w->setParent(this);
     w->ensurePolished();
@@ -49,9 +57,8 @@ void ListaDeDeudas::medir() {
     return alto;
   };
   Medidas m;
-  m.base_sin_cuotas = alto_de(new TarjetaDeDeuda(app_, muestra, 0));
-  muestra.cuotas = "X";
-  m.base_con_cuotas = alto_de(new TarjetaDeDeuda(app_, muestra, 0));
+  m.base_sin_cuotas = alto_de(new TarjetaDeDeuda(app_, muestra(false), 0));
+  m.base_con_cuotas = alto_de(new TarjetaDeDeuda(app_, muestra(true), 0));
   // A payment row is as high as its armed delete button, its trash icon or its text.
   m.fila = std::max({28, alto_de(boton_secundario(QString(), QStringLiteral("¿Borrar?"))),
                      alto_de(new LineaRecortada(QStringLiteral("X"), "leyenda"))});
@@ -59,31 +66,48 @@ void ListaDeDeudas::medir() {
   medidas_ = m;
 }
 
-int ListaDeDeudas::alto_estimado(const VistaDeDeuda& v) const {
+int ListaDeDeudas::alto_estimado(const Entrada& e) const {
   const Medidas& m = *medidas_;
-  const int base = v.cuotas.empty() ? m.base_sin_cuotas : m.base_con_cuotas;
-  return base + static_cast<int>(v.pagos.size()) * (m.fila + m.separacion);
+  return (e.con_cuotas ? m.base_con_cuotas : m.base_sin_cuotas) + static_cast<int>(e.pagos) * (m.fila + m.separacion);
 }
 
-bool ListaDeDeudas::con_form(const Entrada& e) const {
-  return con_form_ && &e == &entradas_[*con_form_];
+bool ListaDeDeudas::con_form(const Entrada& e) const { return con_form_ && &e == &entradas_[*con_form_]; }
+
+const Deuda* ListaDeDeudas::deuda_de(const Entrada& e) const {
+  const std::vector<Deuda>& deudas = app_.libro.deudas;
+  return e.indice < deudas.size() && deudas[e.indice].id == e.id ? &deudas[e.indice] : nullptr;
 }
 
-void ListaDeDeudas::mostrar(std::vector<VistaDeDeuda> vistas) {
-  // A hand-edited document may repeat an identifier: every card built before is tracked.
+void ListaDeDeudas::mostrar(const std::vector<const Deuda*>& deudas) {
+  const std::vector<Deuda>& libro = app_.libro.deudas;
+  // Only the cards already built are worded, to tell which still read the same. A
+  // hand-edited document may repeat an identifier: every card built before is tracked.
   std::unordered_multimap<Id, TarjetaDeDeuda*> antes;
   for (Entrada& e : entradas_) {
-    if (e.tarjeta) antes.emplace(e.vista.id, e.tarjeta);
+    if (e.tarjeta) antes.emplace(e.id, e.tarjeta);
   }
-  std::vector<Entrada> ahora(vistas.size());
-  for (std::size_t i = 0; i < vistas.size(); ++i) {
-    const auto [desde, hasta] = antes.equal_range(vistas[i].id);
-    const auto it = std::find_if(desde, hasta, [&](const auto& par) { return par.second->vista() == vistas[i]; });
+  const std::optional<NombresDeCuentas> nombres =
+      antes.empty() ? std::nullopt : std::optional<NombresDeCuentas>(std::in_place, app_.libro);
+  const Fecha hoy = app_.hoy();
+  std::vector<Entrada> ahora(deudas.size());
+  con_form_.reset();
+  for (std::size_t i = 0; i < deudas.size(); ++i) {
+    const Deuda& d = *deudas[i];
+    Entrada& e = ahora[i];
+    e.indice = static_cast<std::size_t>(&d - libro.data());
+    e.id = d.id;
+    e.con_cuotas = d.cuotas >= 2;
+    e.saldada = esta_saldada(d);
+    e.pagos = d.pagos.size();
+    if (!con_form_ && !e.saldada && app_.form_deuda.pagando == d.id) con_form_ = i;
+    const auto [desde, hasta] = antes.equal_range(d.id);
+    if (desde == hasta) continue;
+    const VistaDeDeuda vista = vista_de_deuda(app_.libro, *nombres, d, hoy);
+    const auto it = std::find_if(desde, hasta, [&](const auto& par) { return par.second->vista() == vista; });
     if (it != hasta) {
-      ahora[i].tarjeta = it->second;
+      e.tarjeta = it->second;
       antes.erase(it);
     }
-    ahora[i].vista = std::move(vistas[i]);
   }
   for (auto& [id, tarjeta] : antes) {
     Entrada e;
@@ -91,14 +115,6 @@ void ListaDeDeudas::mostrar(std::vector<VistaDeDeuda> vistas) {
     soltar(e);
   }
   entradas_ = std::move(ahora);
-  // The form goes into the first pending card of the debt being paid, if it is listed here.
-  con_form_.reset();
-  for (std::size_t i = 0; i < entradas_.size() && app_.form_deuda.pagando; ++i) {
-    if (!entradas_[i].vista.saldada && entradas_[i].vista.id == *app_.form_deuda.pagando) {
-      con_form_ = i;
-      break;
-    }
-  }
   for (Entrada& e : entradas_) {
     if (e.tarjeta && !con_form(e)) e.tarjeta->poner_form_pago(nullptr);
   }
@@ -112,7 +128,7 @@ void ListaDeDeudas::recalcular_posiciones() {
   for (Entrada& e : entradas_) {
     if (y > 0) y += separacion_tarjetas;
     e.y = y;
-    e.alto = e.tarjeta ? alto_real(e.tarjeta) : alto_estimado(e.vista);
+    e.alto = e.tarjeta ? alto_real(e.tarjeta) : alto_estimado(e);
     y += e.alto;
   }
   // The page places the list at its new height once control returns.
@@ -154,6 +170,8 @@ void ListaDeDeudas::acomodar() {
   const int construir_hasta = arriba + alto_vista + alto_vista / 2;
   const int conservar_desde = arriba - 3 * alto_vista;
   const int conservar_hasta = arriba + 4 * alto_vista;
+  std::optional<NombresDeCuentas> nombres;
+  const Fecha hoy = app_.hoy();
 
   for (int pasada = 0; pasada < 3; ++pasada) {
     bool movida = false;
@@ -166,7 +184,10 @@ void ListaDeDeudas::acomodar() {
         continue;
       }
       if (!e.tarjeta && (a_la_vista || lleva_form)) {
-        e.tarjeta = new TarjetaDeDeuda(app_, e.vista, medidas_->fila);
+        const Deuda* d = deuda_de(e);
+        if (d == nullptr) continue;  // the book changed: the refresh on its way lists it anew
+        if (!nombres) nombres.emplace(app_.libro);
+        e.tarjeta = new TarjetaDeDeuda(app_, vista_de_deuda(app_.libro, *nombres, *d, hoy), medidas_->fila);
         e.tarjeta->setParent(this);
       }
       if (!e.tarjeta) continue;

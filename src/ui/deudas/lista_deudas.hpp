@@ -1,9 +1,10 @@
 #pragma once
 // A column of debt cards that builds only the cards near the part of the page on screen.
-// Every card's height follows from its shape (installments line or not, payment rows), so
-// the column knows where each card goes without building it; built cards whose reading
-// has not changed are kept across refreshes.
+// Every card's height follows from its debt's shape (installments line or not, number of
+// payments), so the column knows where each card goes without building or even wording
+// it; built cards whose reading has not changed are kept across refreshes.
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -23,7 +24,8 @@ class ListaDeDeudas : public QWidget {
   // `form_pago` is the page's one payment form, put into the card of `pagando`.
   ListaDeDeudas(TarveloApp& app, QWidget* form_pago);
 
-  void mostrar(std::vector<VistaDeDeuda> vistas);
+  // The debts of the book to list, in list order.
+  void mostrar(const std::vector<const Deuda*>& deudas);
   // How many cards exist as widgets (the benchmark reports it).
   int construidas() const;
   QSize sizeHint() const override;
@@ -36,7 +38,11 @@ class ListaDeDeudas : public QWidget {
 
  private:
   struct Entrada {
-    VistaDeDeuda vista;
+    std::size_t indice = 0;  // in the book's debts when listed
+    Id id = 0;
+    bool con_cuotas = false;
+    bool saldada = false;
+    std::size_t pagos = 0;
     int y = 0;
     int alto = 0;
     TarjetaDeDeuda* tarjeta = nullptr;
@@ -44,16 +50,18 @@ class ListaDeDeudas : public QWidget {
   struct Medidas {
     int base_sin_cuotas = 0;
     int base_con_cuotas = 0;
-    int fila = 0;       // one payment row's height
-    int separacion = 0; // between the rows of a card
+    int fila = 0;        // one payment row's height
+    int separacion = 0;  // between the rows of a card
   };
 
   void medir();
-  int alto_estimado(const VistaDeDeuda& v) const;
+  int alto_estimado(const Entrada& e) const;
   void recalcular_posiciones();
   void acomodar();
   void soltar(Entrada& e);
   bool con_form(const Entrada& e) const;
+  // The debt of an entry while the book is the one listed; null once it changed.
+  const Deuda* deuda_de(const Entrada& e) const;
 
   TarveloApp& app_;
   QWidget* form_pago_;
