@@ -20,7 +20,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 class FilaDePago : public QWidget {
  public:
   FilaDePago(TarveloApp& app, const VistaDePago& v, int alto) {
-    setObjectName(QStringLiteral("pago-%1").arg(v.id));
+    setObjectName(QStringLiteral("fila-pago-%1").arg(v.id));
     setFixedHeight(alto);
     auto* l = fila(this, rem(0.5));
     l->setContentsMargins(2 + rem(0.75), 0, 0, 0);
@@ -55,6 +55,7 @@ void LineaRecortada::paintEvent(QPaintEvent*) {
 }
 
 TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_fila) : vista_(v) {
+  setObjectName(QStringLiteral("deuda-%1").arg(v.id));
   setProperty("clase", "seccion");
   columna_ = columna(this, rem(0.5));
   columna_->setContentsMargins(rem(1), rem(1), rem(1), rem(1));
