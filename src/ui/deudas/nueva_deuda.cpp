@@ -72,7 +72,6 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
   // One row for both modes: installments show two more fields and other labels.
   auto* campos = new QWidget;
   auto* lc = fila(campos, rem(0.5));
-  lc->setAlignment(Qt::AlignTop);
   cuotas_ = campo_con_etiqueta(QStringLiteral("¿Cuántas cuotas?"), f.campo_cuotas);
   cuota_actual_ = campo_con_etiqueta(QStringLiteral("¿Cuál pagan ahora?"), f.campo_cuota_actual);
   QWidget* monto = campo_monto(QString(), f.campo_monto);
@@ -81,7 +80,11 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
   static_cast<QBoxLayout*>(monto->layout())->addWidget(previa_);
   QWidget* vence = campo_con_etiqueta(QString(), f.campo_vence);
   etiqueta_vence_ = etiqueta_de(vence);
-  for (QWidget* w : {cuotas_, cuota_actual_, monto, vence}) lc->addWidget(w, 1, Qt::AlignTop);
+  // Labels that wrap make the columns unequal: each keeps its label and field at the top.
+  for (QWidget* w : {cuotas_, cuota_actual_, monto, vence}) {
+    static_cast<QBoxLayout*>(w->layout())->addStretch(1);
+    lc->addWidget(w, 1);
+  }
   l->addWidget(campos);
 
   auto* caption = new LineaRecortada(QString(), "leyenda");

@@ -163,6 +163,8 @@ class DeudasPaginaTest : public QObject {
     QVERIFY(prueba::tarjeta(&app, 1)->isAncestorOf(form));
     QVERIFY(!prueba::se_ve(&app, "pagar-1"));
     QCOMPARE(app.form_deuda.campo_pago->text(), QStringLiteral("2,34"));
+    QTRY_COMPARE(QApplication::focusWidget(), app.form_deuda.campo_pago);  // ready to type over it
+    QCOMPARE(app.form_deuda.campo_pago->selectedText(), QStringLiteral("2,34"));
     QVERIFY(!app.aviso);
     QVERIFY(app.por_borrar);  // opening a form keeps the pending delete
 
