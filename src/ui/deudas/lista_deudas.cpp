@@ -1,6 +1,7 @@
 #include "ui/deudas/lista_deudas.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <unordered_map>
 
 #include <QEvent>
@@ -79,6 +80,8 @@ const Deuda* ListaDeDeudas::deuda_de(const Entrada& e) const {
 }
 
 void ListaDeDeudas::mostrar(const std::vector<const Deuda*>& deudas) {
+  // Cards placed by a scroll in the middle of this would be of the old list.
+  acomodando_ = true;
   const std::vector<Deuda>& libro = app_.libro.deudas;
   // Only the cards already built are worded, to tell which still read the same. A
   // hand-edited document may repeat an identifier: every card built before is tracked.
@@ -118,6 +121,7 @@ void ListaDeDeudas::mostrar(const std::vector<const Deuda*>& deudas) {
   for (Entrada& e : entradas_) {
     if (e.tarjeta && !con_form(e)) e.tarjeta->poner_form_pago(nullptr);
   }
+  acomodando_ = false;
   recalcular_posiciones();
   acomodar();
 }
@@ -139,10 +143,10 @@ void ListaDeDeudas::recalcular_posiciones() {
 }
 
 void ListaDeDeudas::soltar(Entrada& e) {
-  if (e.tarjeta->form_pago() != nullptr) e.tarjeta->poner_form_pago(nullptr);
-  e.tarjeta->hide();
-  e.tarjeta->deleteLater();  // it may hold the button whose click is being handled
-  e.tarjeta = nullptr;
+  TarjetaDeDeuda* t = std::exchange(e.tarjeta, nullptr);
+  t->poner_form_pago(nullptr);
+  ocultar_sin_mover_la_vista(t);
+  t->deleteLater();  // it may hold the button whose click is being handled
 }
 
 void ListaDeDeudas::acomodar() {

@@ -1,5 +1,8 @@
 #include "ui/deudas/tarjeta_deuda.hpp"
 
+#include <utility>
+
+#include <QApplication>
 #include <QBoxLayout>
 #include <QPainter>
 
@@ -103,18 +106,29 @@ TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_
 
 void TarjetaDeDeuda::poner_form_pago(QWidget* form) {
   if (form == form_) return;
+  // Set before anything can run: hiding a widget may scroll the page, and the list may then
+  // come back to this card.
+  QWidget* viejo = std::exchange(form_, form);
   // The form outlives the card: it goes back to the list that holds the card.
-  if (form_ != nullptr && form_->parentWidget() == this) {
-    columna_->removeWidget(form_);
-    form_->hide();
-    form_->setParent(parentWidget());
+  if (viejo != nullptr && viejo->parentWidget() == this) {
+    columna_->removeWidget(viejo);
+    ocultar_sin_mover_la_vista(viejo);
+    viejo->setParent(parentWidget());
   }
-  form_ = form;
   if (form_ != nullptr) {
     columna_->insertWidget(1, form_);
     form_->show();
   }
   if (pagar_ != nullptr) pagar_->setVisible(form_ == nullptr);
+}
+
+void ocultar_sin_mover_la_vista(QWidget* w) {
+  // Hiding the focused widget hands the focus on, and the scroll area would then jump to
+  // wherever the focus landed, far from what the user was looking at.
+  if (QWidget* foco = QApplication::focusWidget(); foco != nullptr && (foco == w || w->isAncestorOf(foco))) {
+    foco->clearFocus();
+  }
+  w->hide();
 }
 
 }  // namespace tarvelo

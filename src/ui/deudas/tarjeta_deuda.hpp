@@ -49,4 +49,8 @@ class TarjetaDeDeuda : public QFrame {
   QWidget* form_ = nullptr;
 };
 
+// Hides `w`; when it holds the keyboard focus the focus is dropped rather than handed on,
+// so that the page does not scroll to the next input.
+void ocultar_sin_mover_la_vista(QWidget* w);
+
 }  // namespace tarvelo

@@ -1,6 +1,8 @@
 // The "Deudas" page: the total, the pending and paid-off cards in their order and colours,
 // what each card offers, the payment form moving between cards and the choosers following
 // the state.
+#include <QScrollBar>
+
 #include "deudas_ayuda.hpp"
 #include "modelo/deudas.hpp"
 #include "ui/deudas/deudas_acciones.hpp"
@@ -199,6 +201,34 @@ class DeudasPaginaTest : public QObject {
     QVERIFY(!prueba::se_ve(&app, "form-pago"));
     // The form survived the card that held it.
     abrir_pago(app, 3);
+    QTRY_VERIFY(prueba::se_ve(&app, "confirmar-pago"));
+  }
+
+  void cerrar_el_form_con_el_foco_adentro_no_mueve_la_vista() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    std::vector<Deuda> muchas;
+    for (Id i = 1; i <= 40; ++i) muchas.push_back(prueba::deuda(i, 1000, prueba::dia_de_diciembre(20)));
+    prueba::mostrar_deudas(app, muchas);
+    HALLAR(area, QScrollArea, &app, QStringLiteral("deudas-scroll"));
+    area->verticalScrollBar()->setValue(600);
+    QTRY_VERIFY(prueba::se_ve(&app, "pagar-8"));
+    prueba::pulsar(prueba::buscar<Pulsable>(&app, "pagar-8"));
+    QTRY_COMPARE(QApplication::focusWidget(), app.form_deuda.campo_pago);
+    const int donde = area->verticalScrollBar()->value();
+
+    prueba::pulsar(prueba::buscar<Pulsable>(&app, "cancelar-pago"));
+    QTRY_VERIFY(!prueba::se_ve(&app, "form-pago"));
+    QCOMPARE(area->verticalScrollBar()->value(), donde);
+    QVERIFY(prueba::se_ve(&app, "pagar-8"));
+
+    prueba::pulsar(prueba::buscar<Pulsable>(&app, "pagar-8"));
+    QTRY_COMPARE(QApplication::focusWidget(), app.form_deuda.campo_pago);
+    QTest::keyClick(app.form_deuda.campo_pago, Qt::Key_Return);
+    QCOMPARE(app.aviso->texto, std::string("Pago anotado: $10. ¡Deuda saldada!"));
+    QTRY_VERIFY(!prueba::se_ve(&app, "form-pago"));
+    QCOMPARE(area->verticalScrollBar()->value(), donde);
+    abrir_pago(app, 9);  // the form still works after the card that held it went to "Pagadas"
     QTRY_VERIFY(prueba::se_ve(&app, "confirmar-pago"));
   }
 
