@@ -10,6 +10,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -52,7 +53,10 @@ struct Ventana {
     app->reloj = [] { return momento_fijo; };
     app->resize(920, 680);
     app->show();
-    redibujar();
+    // The first half second, as a person meets it: the window idles before the first click.
+    QElapsedTimer reposo;
+    reposo.start();
+    while (reposo.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 50);
   }
 };
 

@@ -2,6 +2,7 @@
 // form and the latest debts paid off.
 #include <QBoxLayout>
 #include <QLabel>
+#include <QTimer>
 
 #include "dinero/dinero.hpp"
 #include "ui/deudas/deudas_acciones.hpp"
@@ -59,6 +60,16 @@ class PaginaDeudas : public Pagina {
     saldadas_->setObjectName(QStringLiteral("deudas-saldadas"));
     l->addWidget(saldadas_);
     l->addStretch(1);
+
+    // Styling the page and building its first cards cost several frames the first time:
+    // done once the window has shown itself and is idle, rather than on the first visit.
+    QTimer::singleShot(250, contenido, [contenido, this] {
+      if (contenido->isVisible()) return;
+      contenido->ensurePolished();
+      refrescar(Refresco::Todo);
+      pendientes_->preparar(app_.height());
+      contenido->layout()->activate();
+    });
   }
 
   void refrescar(Refresco que) override {

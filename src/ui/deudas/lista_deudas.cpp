@@ -48,6 +48,32 @@ int ListaDeDeudas::construidas() const {
   return static_cast<int>(std::count_if(entradas_.begin(), entradas_.end(), [](const Entrada& e) { return e.tarjeta; }));
 }
 
+void ListaDeDeudas::preparar(int alto_vista) {
+  if (!medidas_) {
+    medir();
+    recalcular_posiciones();
+  }
+  std::optional<NombresDeCuentas> nombres;
+  for (Entrada& e : entradas_) {
+    if (e.y > alto_vista + alto_vista / 2) break;
+    if (e.tarjeta == nullptr && construir(e, nombres)) {
+      e.tarjeta->ensurePolished();
+      e.tarjeta->layout()->activate();  // the text is measured now, not on the first visit
+      e.tarjeta->show();                // shown with the page, already styled and laid out
+    }
+  }
+}
+
+bool ListaDeDeudas::construir(Entrada& e, std::optional<NombresDeCuentas>& nombres) {
+  const Deuda* d = deuda_de(e);
+  if (d == nullptr) return false;  // the book changed: the refresh on its way lists it anew
+  if (!nombres) nombres.emplace(app_.libro);
+  e.tarjeta = new TarjetaDeDeuda(app_, vista_de_deuda(app_.libro, *nombres, *d, app_.hoy()), medidas_->fila);
+  e.tarjeta->setParent(this);
+  e.tarjeta->setGeometry(0, e.y, width(), e.alto);
+  return true;
+}
+
 // The heights every card is made of, measured on sample cards styled like the real ones.
 void ListaDeDeudas::medir() {
   auto alto_de = [this](QWidget* w) {
@@ -175,7 +201,6 @@ void ListaDeDeudas::acomodar() {
   const int conservar_desde = arriba - 3 * alto_vista;
   const int conservar_hasta = arriba + 4 * alto_vista;
   std::optional<NombresDeCuentas> nombres;
-  const Fecha hoy = app_.hoy();
 
   for (int pasada = 0; pasada < 3; ++pasada) {
     bool movida = false;
@@ -187,13 +212,7 @@ void ListaDeDeudas::acomodar() {
         soltar(e);
         continue;
       }
-      if (!e.tarjeta && (a_la_vista || lleva_form)) {
-        const Deuda* d = deuda_de(e);
-        if (d == nullptr) continue;  // the book changed: the refresh on its way lists it anew
-        if (!nombres) nombres.emplace(app_.libro);
-        e.tarjeta = new TarjetaDeDeuda(app_, vista_de_deuda(app_.libro, *nombres, *d, hoy), medidas_->fila);
-        e.tarjeta->setParent(this);
-      }
+      if (!e.tarjeta && (a_la_vista || lleva_form) && !construir(e, nombres)) continue;
       if (!e.tarjeta) continue;
       if (lleva_form) e.tarjeta->poner_form_pago(form_pago_);
       e.tarjeta->setGeometry(0, e.y, width(), e.alto);

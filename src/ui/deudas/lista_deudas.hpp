@@ -26,6 +26,9 @@ class ListaDeDeudas : public QWidget {
 
   // The debts of the book to list, in list order.
   void mostrar(const std::vector<const Deuda*>& deudas);
+  // Ahead of the first showing, while the window is idle: measures the cards' parts and
+  // builds and styles the cards of the first `alto_vista` pixels.
+  void preparar(int alto_vista);
   // How many cards exist as widgets (the benchmark reports it).
   int construidas() const;
   QSize sizeHint() const override;
@@ -59,6 +62,8 @@ class ListaDeDeudas : public QWidget {
   void recalcular_posiciones();
   void acomodar();
   void soltar(Entrada& e);
+  // Builds the card of `e` in place; false when its debt is no longer in the book.
+  bool construir(Entrada& e, std::optional<NombresDeCuentas>& nombres);
   bool con_form(const Entrada& e) const;
   // The debt of an entry while the book is the one listed; null once it changed.
   const Deuda* deuda_de(const Entrada& e) const;
