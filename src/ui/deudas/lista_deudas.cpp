@@ -68,7 +68,7 @@ bool ListaDeDeudas::construir(Entrada& e, std::optional<NombresDeCuentas>& nombr
   const Deuda* d = deuda_de(e);
   if (d == nullptr) return false;  // the book changed: the refresh on its way lists it anew
   if (!nombres) nombres.emplace(app_.libro);
-  e.tarjeta = new TarjetaDeDeuda(app_, vista_de_deuda(app_.libro, *nombres, *d, app_.hoy()), medidas_->fila);
+  e.tarjeta = tarjeta_de_deuda(app_, vista_de_deuda(app_.libro, *nombres, *d, app_.hoy()), medidas_->fila);
   e.tarjeta->setParent(this);
   e.tarjeta->setGeometry(0, e.y, width(), e.alto);
   return true;
@@ -84,8 +84,8 @@ void ListaDeDeudas::medir() {
     return alto;
   };
   Medidas m;
-  m.base_sin_cuotas = alto_de(new TarjetaDeDeuda(app_, muestra(false), 0));
-  m.base_con_cuotas = alto_de(new TarjetaDeDeuda(app_, muestra(true), 0));
+  m.base_sin_cuotas = alto_de(tarjeta_de_deuda(app_, muestra(false), 0));
+  m.base_con_cuotas = alto_de(tarjeta_de_deuda(app_, muestra(true), 0));
   // A payment row is as high as its armed delete button, its trash icon or its text.
   m.fila = std::max({28, alto_de(boton_secundario(QString(), QStringLiteral("¿Borrar?"))),
                      alto_de(new LineaRecortada(QStringLiteral("X"), "leyenda"))});

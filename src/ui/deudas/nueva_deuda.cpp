@@ -33,6 +33,12 @@ bool mismos_items(const std::vector<ItemElegir<std::optional<Id>>>& a,
 
 }  // namespace
 
+std::array<Pulsable*, 2> elegir_forma_de_pago(TarveloApp& app) {
+  const bool actual = app.form_deuda.en_cuotas;
+  return {opcion_con_accion(app, false, QStringLiteral("Un solo pago"), actual, elegir_modo_deuda),
+          opcion_con_accion(app, true, QStringLiteral("En cuotas"), actual, elegir_modo_deuda)};
+}
+
 LineaQuieta::LineaQuieta(QLabel* linea) : linea_(linea) {
   linea_->setParent(this);
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -61,8 +67,9 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
   auto* modo = new QWidget;
   auto* lmodo = fila(modo, 0);
   QFrame* marco = recuadro();
-  un_solo_pago_ = opcion_con_accion(app, false, QStringLiteral("Un solo pago"), f.en_cuotas, elegir_modo_deuda);
-  en_cuotas_ = opcion_con_accion(app, true, QStringLiteral("En cuotas"), f.en_cuotas, elegir_modo_deuda);
+  const std::array<Pulsable*, 2> opciones = elegir_forma_de_pago(app);
+  un_solo_pago_ = opciones[0];
+  en_cuotas_ = opciones[1];
   marco->layout()->addWidget(un_solo_pago_);
   marco->layout()->addWidget(en_cuotas_);
   lmodo->addWidget(marco);
@@ -128,12 +135,12 @@ void NuevaDeuda::mostrar() {
   leyenda_cuotas_->setVisible(cuotas);
   entra_->setVisible(!cuotas);
   mostrar_texto();
-  mostrar_chips();
+  chips_entro_a();
 }
 
 // The "entra-…" chips are rebuilt only when the accounts read differently; the selection
 // follows `entro_a` at every refresh.
-void NuevaDeuda::mostrar_chips() {
+void NuevaDeuda::chips_entro_a() {
   std::vector<ItemElegir<std::optional<Id>>> items = {{std::nullopt, "No", std::nullopt}};
   items_entro_a(items, app_.libro);
   if (!mismos_items(items, items_)) {

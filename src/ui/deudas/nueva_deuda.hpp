@@ -2,6 +2,7 @@
 // The "Nueva deuda" card: whom and why, single payment or installments, the amounts and
 // dates of each mode, the installments caption, where the money went and "Anotar deuda".
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,9 @@ class LineaQuieta : public QWidget {
   QLabel* linea_;
 };
 
+// "Un solo pago" and "En cuotas", on `en_cuotas`.
+std::array<Pulsable*, 2> elegir_forma_de_pago(TarveloApp& app);
+
 class NuevaDeuda : public QFrame {
  public:
   explicit NuevaDeuda(TarveloApp& app);
@@ -42,7 +46,7 @@ class NuevaDeuda : public QFrame {
   void mostrar_texto();
 
  private:
-  void mostrar_chips();
+  void chips_entro_a();
 
   TarveloApp& app_;
   Pulsable* un_solo_pago_;

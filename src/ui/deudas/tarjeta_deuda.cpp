@@ -101,7 +101,15 @@ TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_
   if (v.se_puede_borrar) lc->addWidget(boton_borrar(app, Registro{Registro::Tipo::Deuda, v.id}));
   columna_->addWidget(cabecera);
 
-  for (const VistaDePago& p : v.pagos) columna_->addWidget(new FilaDePago(app, p, alto_de_fila));
+  filas_de_pagos(app, v.pagos, alto_de_fila, columna_);
+}
+
+TarjetaDeDeuda* tarjeta_de_deuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila) {
+  return new TarjetaDeDeuda(app, vista, alto_de_fila);
+}
+
+void filas_de_pagos(TarveloApp& app, const std::vector<VistaDePago>& pagos, int alto_de_fila, QBoxLayout* columna) {
+  for (const VistaDePago& p : pagos) columna->addWidget(new FilaDePago(app, p, alto_de_fila));
 }
 
 void TarjetaDeDeuda::poner_form_pago(QWidget* form) {

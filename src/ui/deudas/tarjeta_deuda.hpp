@@ -4,12 +4,16 @@
 // end in "…"), so a card's height follows from its shape alone and a long list can be laid
 // out without building it.
 
+#include <optional>
+#include <vector>
+
 #include <QFrame>
 #include <QLabel>
 
 #include "ui/deudas/deudas_logica.hpp"
 #include "ui/piezas/estilo.hpp"
 
+class QBoxLayout;
 class QVBoxLayout;
 
 namespace tarvelo {
@@ -48,6 +52,12 @@ class TarjetaDeDeuda : public QFrame {
   Pulsable* pagar_ = nullptr;
   QWidget* form_ = nullptr;
 };
+
+// The card of one debt as `vista` reads; its payment rows are `alto_de_fila` high.
+TarjetaDeDeuda* tarjeta_de_deuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila);
+
+// One row per payment, in stored order, each with its delete button, added to `columna`.
+void filas_de_pagos(TarveloApp& app, const std::vector<VistaDePago>& pagos, int alto_de_fila, QBoxLayout* columna);
 
 // Hides `w`; when it holds the keyboard focus the focus is dropped rather than handed on,
 // so that the page does not scroll to the next input.
