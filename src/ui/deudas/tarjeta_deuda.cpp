@@ -127,7 +127,12 @@ void TarjetaDeDeuda::poner_form_pago(QWidget* form) {
     columna_->insertWidget(1, form_);
     form_->show();
   }
-  if (pagar_ != nullptr) pagar_->setVisible(form_ == nullptr);
+  if (pagar_ == nullptr) return;
+  if (form_ == nullptr) {
+    pagar_->show();
+  } else {
+    ocultar_sin_mover_la_vista(pagar_);  // a focused "Pagar" would hand its focus down the page
+  }
 }
 
 void ocultar_sin_mover_la_vista(QWidget* w) {
