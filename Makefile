@@ -24,6 +24,7 @@ bench: build
 	./build/release/bench/tarvelo_bench
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_ui
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_resumen
+	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_deudas
 
 clean:
 	rm -rf build

@@ -1,9 +1,122 @@
-// "Deudas": the page inside its scroll container "deudas-scroll".
+// "Deudas": the total owed, the banner, the pending debts by next due date, the new-debt
+// form and the latest debts paid off.
+#include <QBoxLayout>
+#include <QLabel>
+#include <QTimer>
+
+#include "dinero/dinero.hpp"
+#include "ui/deudas/deudas_acciones.hpp"
+#include "ui/deudas/deudas_logica.hpp"
+#include "ui/deudas/form_pago.hpp"
+#include "ui/deudas/lista_deudas.hpp"
+#include "ui/deudas/nueva_deuda.hpp"
+#include "ui/piezas/piezas.hpp"
+#include "ui/shell/aviso.hpp"
 #include "ui/shell/paginas.hpp"
 
 namespace tarvelo {
 
-// The screen is not built yet: its scroll container stays empty.
-std::unique_ptr<Pagina> pagina_deudas(TarveloApp&, QWidget*) { return nullptr; }
+using estilo::rem;
+
+namespace {
+
+class PaginaDeudas : public Pagina {
+ public:
+  PaginaDeudas(TarveloApp& app, QWidget* contenido) : app_(app) {
+    auto* l = static_cast<QVBoxLayout*>(contenido->layout());
+
+    auto* cabeza = new QWidget;
+    auto* lc = columna(cabeza, rem(0.25));
+    QLabel* debes = leyenda(QStringLiteral("Debés en total"));
+    debes->setAlignment(Qt::AlignHCenter);
+    lc->addWidget(debes);
+    total_ = texto_plano();
+    total_->setObjectName(QStringLiteral("total-deudas"));
+    total_->setStyleSheet(QStringLiteral("font-size: 30px; font-weight: 700;"));
+    total_->setAlignment(Qt::AlignHCenter);
+    lc->addWidget(total_);
+    l->addWidget(cabeza);
+
+    l->addWidget(vista_aviso(app));
+
+    nada_ = leyenda(QStringLiteral("No debés nada."));
+    nada_->setAlignment(Qt::AlignHCenter);
+    l->addWidget(nada_);
+
+    form_pago_ = new FormPago(app);
+    pendientes_ = new ListaDeDeudas(app, form_pago_);
+    pendientes_->setObjectName(QStringLiteral("deudas-pendientes"));
+    form_pago_->setParent(pendientes_);
+    form_pago_->hide();
+    l->addWidget(pendientes_);
+
+    nueva_ = new NuevaDeuda(app);
+    l->addWidget(nueva_);
+
+    pagadas_ = titulo(QStringLiteral("Pagadas"));
+    pagadas_->setContentsMargins(0, rem(0.5), 0, 0);
+    l->addWidget(pagadas_);
+    saldadas_ = new ListaDeDeudas(app, form_pago_);
+    saldadas_->setObjectName(QStringLiteral("deudas-saldadas"));
+    l->addWidget(saldadas_);
+    l->addStretch(1);
+
+    // Styling the page and building its first cards cost several frames the first time:
+    // done once the window has shown itself and is idle, rather than on the first visit.
+    QTimer::singleShot(250, contenido, [contenido, this] {
+      if (contenido->isVisible()) return;
+      contenido->ensurePolished();
+      refrescar(Refresco::Todo);
+      pendientes_->preparar(app_.height());
+      contenido->layout()->activate();
+    });
+  }
+
+  void refrescar(Refresco que) override {
+    nueva_->mostrar_texto();
+    if (que == Refresco::Texto) return;
+
+    const Libro& libro = app_.libro;
+    total_->setText(QString::fromStdString(formatear_monto(total_debido(libro.deudas))));
+
+    std::vector<const Deuda*> pendientes = deudas_pendientes(libro.deudas);
+    ordenar_pendientes(pendientes);
+    nada_->setVisible(pendientes.empty());
+    form_pago_->mostrar();
+    tarjetas_pendientes(pendientes);
+
+    nueva_->mostrar();
+
+    std::vector<const Deuda*> saldadas = deudas_saldadas(libro.deudas);
+    ordenar_saldadas(saldadas);
+    pagadas_->setVisible(!saldadas.empty());
+    tarjetas_saldadas(std::move(saldadas), saldadas_a_mostrar);
+  }
+
+ private:
+  void tarjetas_pendientes(const std::vector<const Deuda*>& ordenadas) { pendientes_->mostrar(ordenadas); }
+  // The first `n` of the list; the rest are not shown.
+  void tarjetas_saldadas(std::vector<const Deuda*> ordenadas, std::size_t n) {
+    if (ordenadas.size() > n) ordenadas.resize(n);
+    saldadas_->mostrar(ordenadas);
+  }
+
+  TarveloApp& app_;
+  QLabel* total_;
+  QLabel* nada_;
+  FormPago* form_pago_;
+  ListaDeDeudas* pendientes_;
+  NuevaDeuda* nueva_;
+  QLabel* pagadas_;
+  ListaDeDeudas* saldadas_;
+};
+
+}  // namespace
+
+std::unique_ptr<Pagina> pagina_deudas(TarveloApp& app, QWidget* contenido) {
+  app.acciones.anotar_deuda = anotar_deuda;
+  app.acciones.confirmar_pago = confirmar_pago;
+  return std::make_unique<PaginaDeudas>(app, contenido);
+}
 
 }  // namespace tarvelo

@@ -13,6 +13,7 @@
 #include "modelo/gastos.hpp"
 #include "modelo/movimientos.hpp"
 #include "ui/piezas/elegir.hpp"
+#include "ui/deudas/deudas_acciones.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/revelar.hpp"
 #include "ui/shell/ventana.hpp"
@@ -110,6 +111,44 @@ int main(int argc, char** argv) {
   elegir_semana_o_mes(ventana, Periodo::Mes);
   ventana.refrescar();
   guardar_captura(ventana, destino, QStringLiteral("2-resumen-mes"));
+  // "Deudas": the borrowed money paid off through its payment form, a loan recorded in
+  // installments through the new-debt form, and the payment form open on Carlos's debt.
+  ventana.ir_a_pantalla(Pantalla::Deudas);
+  ventana.refrescar();
+  Id de_carlos = 0;
+  for (const Deuda& d : std::vector<Deuda>(ventana.libro.deudas)) {
+    if (d.acreedor == "Mamá") {
+      abrir_pago(ventana, d.id);
+      confirmar_pago(ventana);
+    }
+    if (d.acreedor == "Carlos") de_carlos = d.id;
+  }
+  {
+    FormDeuda& f = ventana.form_deuda;
+    f.en_cuotas = true;
+    f.campo_acreedor->setText(QStringLiteral("Banco Nación"));
+    f.campo_motivo->setText(QStringLiteral("Préstamo personal para el auto"));
+    f.campo_monto->setText(QStringLiteral("45.000"));
+    f.campo_cuotas->setText(QStringLiteral("12"));
+    f.campo_cuota_actual->setText(QStringLiteral("4"));
+    f.campo_vence->setText(QString::fromStdString(fecha_larga(dias_despues(hoy(), -2))));
+    anotar_deuda(ventana);
+  }
+  abrir_pago(ventana, de_carlos);
+  ventana.refrescar();
+  guardar_captura(ventana, destino, QStringLiteral("4-deudas-pago"));
+  // The whole page, in a window tall enough to hold it.
+  ventana.resize(tamano_inicial.width(), 1400);
+  ventana.refrescar();
+  QApplication::processEvents();
+  if (auto* scroll = ventana.findChild<QScrollArea*>(QStringLiteral("deudas-scroll"))) {
+    QWidget* contenido = scroll->widget();
+    QPixmap entera(contenido->size());
+    entera.fill(Qt::black);
+    contenido->render(&entera);
+    entera.save(destino.filePath(QStringLiteral("4-deudas-entera.png")));
+  }
+  ventana.resize(tamano_inicial);
 
   // A second view on the same folder finds it locked and shows the load-error page.
   TarveloApp segunda;

@@ -7,6 +7,7 @@
 #include "almacen/almacen.hpp"
 #include "modelo/deudas.hpp"
 #include "ui/shell/app.hpp"
+#include "ui/deudas/deudas_logica.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/shell/paginas.hpp"
 #include "ui/piezas/piezas.hpp"
@@ -56,9 +57,8 @@ Pulsable* boton_navegacion(const ItemBarra& item) {
 
 std::optional<estilo::Rgb> color_de_insignia(const Libro& libro, Fecha hoy) {
   bool cerca = false;
-  for (const Deuda& d : libro.deudas) {
-    if (pendiente(d) <= 0) continue;
-    const std::optional<Urgencia> u = urgencia_de_deuda(d, hoy);
+  for (const Deuda* d : deudas_pendientes(libro.deudas)) {
+    const std::optional<Urgencia> u = urgencia_de_deuda(*d, hoy);
     if (u == Urgencia::Vencida) return estilo::rojo;
     cerca = cerca || u == Urgencia::Cerca;
   }

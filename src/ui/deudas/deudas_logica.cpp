@@ -1,0 +1,225 @@
+#include "ui/deudas/deudas_logica.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "dinero/dinero.hpp"
+#include "modelo/cuentas.hpp"
+#include "modelo/deudas.hpp"
+#include "ui/piezas/estilo.hpp"
+
+namespace tarvelo {
+
+namespace {
+
+bool solo_digitos(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Sorts by a key worked out once per debt, so the comparison never recomputes figures.
+template <class Clave, class Comparar>
+void ordenar_por(std::vector<const Deuda*>& deudas, Clave clave, Comparar antes) {
+  using K = decltype(clave(*deudas.front()));
+  std::vector<std::pair<K, const Deuda*>> con_clave;
+  con_clave.reserve(deudas.size());
+  for (const Deuda* d : deudas) con_clave.emplace_back(clave(*d), d);
+  std::stable_sort(con_clave.begin(), con_clave.end(),
+                   [&antes](const auto& a, const auto& b) { return antes(a.first, b.first); });
+  for (std::size_t i = 0; i < deudas.size(); ++i) deudas[i] = con_clave[i].second;
+}
+
+std::uint32_t color_de_urgencia(Urgencia u) {
+  switch (u) {
+    case Urgencia::Vencida: return estilo::rojo;
+    case Urgencia::Cerca: return estilo::ambar;
+    case Urgencia::Lejos: break;
+  }
+  return color_gris;
+}
+
+}  // namespace
+
+std::vector<const Deuda*> deudas_pendientes(const std::vector<Deuda>& deudas) {
+  std::vector<const Deuda*> r;
+  for (const Deuda& d : deudas) {
+    if (pendiente(d) > 0) r.push_back(&d);
+  }
+  return r;
+}
+
+std::vector<const Deuda*> deudas_saldadas(const std::vector<Deuda>& deudas) {
+  std::vector<const Deuda*> r;
+  for (const Deuda& d : deudas) {
+    if (esta_saldada(d)) r.push_back(&d);
+  }
+  return r;
+}
+
+void ordenar_pendientes(std::vector<const Deuda*>& deudas) {
+  if (deudas.empty()) return;
+  struct Clave {
+    std::optional<Fecha> vence;
+    FechaHora fecha;
+  };
+  ordenar_por(
+      deudas, [](const Deuda& d) { return Clave{proximo_vencimiento(d), d.fecha}; },
+      [](const Clave& a, const Clave& b) {
+        if (a.vence.has_value() != b.vence.has_value()) return a.vence.has_value();
+        if (a.vence && *a.vence != *b.vence) return *a.vence < *b.vence;
+        return a.fecha < b.fecha;
+      });
+}
+
+void ordenar_saldadas(std::vector<const Deuda*>& deudas) {
+  std::stable_sort(deudas.begin(), deudas.end(), [](const Deuda* a, const Deuda* b) { return a->fecha > b->fecha; });
+}
+
+Monto total_debido(const std::vector<Deuda>& deudas) {
+  Monto total = 0;
+  for (const Deuda& d : deudas) total = sumar(total, pendiente(d));
+  return total;
+}
+
+// The one place that asks for display names, so that a cheaper way can replace it.
+NombresDeCuentas::NombresDeCuentas(const Libro& libro) {
+  nombres_.reserve(libro.cuentas.size());
+  for (const Cuenta& c : libro.cuentas) nombres_.try_emplace(c.id, nombre_para_mostrar(libro, c.id));
+}
+
+const std::string& NombresDeCuentas::de(Id cuenta) const {
+  const auto it = nombres_.find(cuenta);
+  return it == nombres_.end() ? ninguna_ : it->second;
+}
+
+VistaDeDeuda vista_de_deuda(const Libro& libro, const NombresDeCuentas& nombres, const Deuda& d, Fecha hoy) {
+  VistaDeDeuda v;
+  v.id = d.id;
+  v.saldada = esta_saldada(d);
+  if (d.tarjeta) {
+    const Cuenta* tarjeta = buscar_cuenta(libro, *d.tarjeta);
+    v.punto = tarjeta ? (tarjeta->dueno == Persona::Ella ? estilo::rosa_ella : estilo::azul_yo) : color_gris;
+    v.titulo = nombres.de(*d.tarjeta);
+  } else {
+    v.titulo = d.acreedor;
+  }
+  const std::string desde = fmt::format("Desde {}", fecha_corta(d.fecha.fecha));
+  v.subtitulo = d.motivo.empty() ? desde : fmt::format("{} · {}", d.motivo, desde);
+  if (d.cuotas >= 2) {
+    const std::string cual = v.saldada ? fmt::format("{} cuotas pagadas", d.cuotas)
+                                       : fmt::format("Cuota {} de {}", cuota_actual(d), d.cuotas);
+    v.cuotas = fmt::format("{} · {} cada una", cual, formatear_monto(valor_cuota(d)));
+  }
+  if (v.saldada) {
+    v.estado = "Pagada";
+    v.color_estado = color_pagada;
+  } else if (const std::optional<Fecha> proxima = proximo_vencimiento(d)) {
+    auto [texto, urgencia] = texto_de_vencimiento(*proxima, hoy);
+    v.estado = d.cuotas < 2 ? std::move(texto) : fmt::format("Próxima: {}", texto);
+    v.color_estado = color_de_urgencia(urgencia);
+  } else {
+    v.estado = "Sin fecha de pago";
+  }
+  const Monto falta = pendiente(d);
+  v.monto = formatear_monto(v.saldada ? d.monto : falta);
+  if (!v.saldada && falta < d.monto) v.de_total = fmt::format("de {}", formatear_monto(d.monto));
+  v.se_puede_borrar = !d.gasto_id.has_value();
+  v.pagos.reserve(d.pagos.size());
+  for (const Pago& p : d.pagos) {
+    v.pagos.push_back({p.id, fmt::format("Pagado {} · {} · {}", formatear_monto(p.monto), fecha_corta(p.fecha.fecha),
+                                         nombres.de(p.de))});
+  }
+  return v;
+}
+
+std::string leyenda_de_cuotas(std::string_view monto_escrito, std::string_view cuotas_escrito) {
+  const Resultado<Monto> leido = leer_monto(monto_escrito);
+  const Monto monto = leido ? *leido : 0;
+  // Looser than `leer_entero`: a sign either way, and anything else counts 0.
+  std::int64_t n = 0;
+  std::string_view resto = cuotas_escrito;
+  const bool negativo = !resto.empty() && resto.front() == '-';
+  if (!resto.empty() && (resto.front() == '+' || resto.front() == '-')) resto.remove_prefix(1);
+  std::uint64_t absoluto = 0;
+  if (solo_digitos(resto)) {
+    const auto [fin, error] = std::from_chars(resto.data(), resto.data() + resto.size(), absoluto);
+    constexpr auto tope = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    if (error == std::errc{} && fin == resto.data() + resto.size() && absoluto <= tope + (negativo ? 1 : 0)) {
+      n = negativo ? static_cast<std::int64_t>(0 - absoluto) : static_cast<std::int64_t>(absoluto);
+    }
+  }
+  if (monto >= 1 && n >= 1) return fmt::format("Total de las cuotas: {}", formatear_monto(multiplicar(monto, n)));
+  return "Si recién empieza, la que pagan ahora es la 1. Si ya pagaron 3, es la 4.";
+}
+
+Resultado<std::uint32_t> leer_entero(std::string_view escrito, std::uint32_t defecto, std::string_view mensaje) {
+  if (escrito.empty()) return defecto;
+  if (escrito.front() == '+') escrito.remove_prefix(1);
+  std::uint32_t n = 0;
+  if (!solo_digitos(escrito)) return Rechazo{std::string(mensaje)};
+  const auto [fin, error] = std::from_chars(escrito.data(), escrito.data() + escrito.size(), n);
+  if (error != std::errc{} || fin != escrito.data() + escrito.size()) return Rechazo{std::string(mensaje)};
+  return n;
+}
+
+void items_entro_a(std::vector<ItemElegir<std::optional<Id>>>& items, const Libro& libro) {
+  const NombresDeCuentas nombres(libro);
+  for (const Cuenta& c : libro.cuentas) {
+    if (c.tipo == TipoCuenta::Tarjeta) continue;
+    items.push_back({c.id, nombres.de(c.id), c.dueno == Persona::Ella ? estilo::rosa_ella : estilo::azul_yo});
+  }
+}
+
+std::string id_de_entro_a(std::optional<Id> cuenta) {
+  return cuenta ? fmt::format("entra-Some({})", *cuenta) : std::string("entra-None");
+}
+
+Resultado<DatosDeuda> leer_deuda_escrita(const DeudaEscrita& e, Fecha hoy) {
+  const Resultado<Monto> monto = leer_monto(e.monto);
+  if (!monto) return Rechazo{monto.error()};
+  const Resultado<std::optional<Fecha>> vence = leer_vencimiento(e.vence, hoy);
+  if (!vence) return Rechazo{vence.error()};
+  DatosDeuda d;
+  d.acreedor = e.acreedor;
+  d.motivo = e.motivo;
+  d.vence = *vence;
+  if (!e.en_cuotas) {
+    d.monto = *monto;
+    d.entro_a = e.entro_a;
+    return d;
+  }
+  const Resultado<std::uint32_t> n = leer_entero(e.cuotas, 0, "Escribí cuántas cuotas son, en números");
+  if (!n) return Rechazo{n.error()};
+  if (*n == 0) return Rechazo{"Escribí cuántas cuotas son"};
+  const Resultado<std::uint32_t> k = leer_entero(e.cuota_actual, 1, "Escribí en qué cuota vas, en números");
+  if (!k) return Rechazo{k.error()};
+  if (*k == 0) return Rechazo{fmt::format("La cuota en la que vas tiene que ser de 1 a {}", *n)};
+  d.cuotas = *n;
+  d.cuotas_previas = *k - 1;
+  d.monto = multiplicar(*monto, static_cast<Monto>(*n));
+  return d;  // the chooser is hidden in this mode: no account received the money
+}
+
+std::string texto_deuda_anotada(const Deuda& d, std::string_view acreedor) {
+  return fmt::format("Deuda anotada: {} a {}", formatear_monto(pendiente(d)), acreedor);
+}
+
+std::string texto_pago_anotado(const Deuda& d, Monto pagado) {
+  if (esta_saldada(d)) return fmt::format("Pago anotado: {}. ¡Deuda saldada!", formatear_monto(pagado));
+  if (d.cuotas < 2) return fmt::format("Pago anotado: {}", formatear_monto(pagado));
+  return fmt::format("Pago anotado: {}. Ahora van por la cuota {} de {}", formatear_monto(pagado), cuota_actual(d),
+                     d.cuotas);
+}
+
+Id cuenta_que_paga(const Libro& libro, std::optional<Id> sale_de) {
+  if (sale_de) {
+    const Cuenta* c = buscar_cuenta(libro, *sale_de);
+    if (c && c->tipo != TipoCuenta::Tarjeta) return c->id;
+  }
+  return cuenta_por_defecto(libro);
+}
+
+}  // namespace tarvelo

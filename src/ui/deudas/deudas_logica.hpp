@@ -1,0 +1,118 @@
+#pragma once
+// What "Deudas" computes without a widget: the two lists and their orderings, the total
+// owed, what each card reads, the installments caption, the whole-number reader and the
+// parsing and texts of the two saving actions.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "fechas/fechas.hpp"
+#include "modelo/libro.hpp"
+#include "modelo/resultado.hpp"
+#include "ui/anotar/form_gasto.hpp"
+
+namespace tarvelo {
+
+inline constexpr std::uint32_t color_pagada = 0x6EE7A8;
+inline constexpr std::uint32_t color_gris = 0x8A8A8A;
+inline constexpr std::size_t saldadas_a_mostrar = 30;
+
+// The debts still owing something (`pendiente` above 0), in book order. The sidebar's
+// badge uses this very filter.
+std::vector<const Deuda*> deudas_pendientes(const std::vector<Deuda>& deudas);
+// The debts paid off exactly, in book order.
+std::vector<const Deuda*> deudas_saldadas(const std::vector<Deuda>& deudas);
+
+// Those with a next due date first, the earlier first; then by `fecha`, older first; stable.
+void ordenar_pendientes(std::vector<const Deuda*>& deudas);
+// By `fecha`, newest first; stable.
+void ordenar_saldadas(std::vector<const Deuda*>& deudas);
+
+// "Debés en total": every debt's `pendiente`, overpaid ones lowering it; the sum wraps.
+Monto total_debido(const std::vector<Deuda>& deudas);
+
+// Every account's display name, worked out once for a whole refresh; "?" for no account.
+class NombresDeCuentas {
+ public:
+  explicit NombresDeCuentas(const Libro& libro);
+  const std::string& de(Id cuenta) const;
+
+ private:
+  std::unordered_map<Id, std::string> nombres_;
+  std::string ninguna_ = "?";
+};
+
+struct VistaDePago {
+  Id id = 0;
+  std::string texto;  // "Pagado $1.000 · mar 16/12 · Efectivo"
+  friend bool operator==(const VistaDePago&, const VistaDePago&) = default;
+};
+
+// What one debt's card reads; two cards that read the same need no new widgets.
+struct VistaDeDeuda {
+  Id id = 0;
+  bool saldada = false;
+  std::optional<std::uint32_t> punto;  // only for a card debt
+  std::string titulo;
+  std::string subtitulo;
+  std::string cuotas;  // empty: no installments line
+  std::string estado;
+  std::uint32_t color_estado = color_gris;
+  std::string monto;
+  std::string de_total;  // "de $12.000", empty when not shown
+  bool se_puede_borrar = false;
+  std::vector<VistaDePago> pagos;
+  friend bool operator==(const VistaDeDeuda&, const VistaDeDeuda&) = default;
+};
+
+VistaDeDeuda vista_de_deuda(const Libro& libro, const NombresDeCuentas& nombres, const Deuda& d, Fecha hoy);
+
+// The caption under the installments inputs: the total of the installments once both parse
+// as at least 1, else the hint about which installment is paid now.
+std::string leyenda_de_cuotas(std::string_view monto_escrito, std::string_view cuotas_escrito);
+
+// A count as typed (already trimmed): empty gives `defecto`; otherwise an optional "+" and
+// ASCII digits up to 4294967295, anything else gives `mensaje`.
+Resultado<std::uint32_t> leer_entero(std::string_view escrito, std::uint32_t defecto, std::string_view mensaje);
+
+// The "¿Les dieron la plata?" chooser: after the "No" item already in `items`, every account
+// that is not a card, in book order.
+void items_entro_a(std::vector<ItemElegir<std::optional<Id>>>& items, const Libro& libro);
+// "entra-None", "entra-Some(7)".
+std::string id_de_entro_a(std::optional<Id> cuenta);
+
+// The new-debt form as typed, every text already trimmed.
+struct DeudaEscrita {
+  std::string acreedor, motivo, monto, vence, cuotas, cuota_actual;
+  bool en_cuotas = false;
+  std::optional<Id> entro_a;
+};
+
+// What `registrar_deuda` takes, after the form's own checks.
+struct DatosDeuda {
+  std::string acreedor, motivo;
+  Monto monto = 0;
+  std::optional<Fecha> vence;
+  std::optional<Id> entro_a;
+  std::uint32_t cuotas = 1;
+  std::uint32_t cuotas_previas = 0;
+};
+
+// Amount, due date, then (in installments) the count and the current installment; the
+// first input that does not parse gives its message.
+Resultado<DatosDeuda> leer_deuda_escrita(const DeudaEscrita& escrita, Fecha hoy);
+
+// "Deuda anotada: $9.000 a Carlos", with what is left to pay of the debt just recorded.
+std::string texto_deuda_anotada(const Deuda& d, std::string_view acreedor);
+// "Pago anotado: {}" and its two longer forms, from the debt after the payment.
+std::string texto_pago_anotado(const Deuda& d, Monto pagado);
+
+// `sale_de` when it names an account that is not a card, else the first such account.
+Id cuenta_que_paga(const Libro& libro, std::optional<Id> sale_de);
+
+}  // namespace tarvelo

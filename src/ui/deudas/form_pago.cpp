@@ -1,0 +1,65 @@
+#include "ui/deudas/form_pago.hpp"
+
+#include <QBoxLayout>
+
+#include "ui/deudas/deudas_acciones.hpp"
+#include "ui/deudas/deudas_logica.hpp"
+#include "ui/piezas/elegir.hpp"
+#include "ui/piezas/piezas.hpp"
+#include "ui/shell/app.hpp"
+
+namespace tarvelo {
+
+using estilo::rem;
+
+FormPago::FormPago(TarveloApp& app) : app_(app) {
+  setObjectName(QStringLiteral("form-pago"));
+  columna_ = columna(this, rem(0.5));
+  auto* arriba = new QWidget;
+  auto* la = fila(arriba, rem(0.5));
+  QFrame* monto = entrada_monto(app.form_deuda.campo_pago);
+  monto->setMaximumWidth(180);
+  monto->setMinimumWidth(120);
+  la->addWidget(monto, 1);
+  QLabel* sale = leyenda(QStringLiteral("sale de"));
+  sale->setWordWrap(false);
+  la->addWidget(sale);
+  la->addStretch(1);
+  columna_->addWidget(arriba);
+
+  auto* botones = new QWidget;
+  auto* lb = fila(botones, rem(0.5));
+  Pulsable* confirmar = boton_principal(QStringLiteral("confirmar-pago"), QStringLiteral("Confirmar pago"));
+  QObject::connect(confirmar, &Pulsable::pulsado, &app, [&app] { al_confirmar_pago(app); });
+  Pulsable* cancelar = boton_secundario(QStringLiteral("cancelar-pago"), QStringLiteral("Cancelar"));
+  QObject::connect(cancelar, &Pulsable::pulsado, &app, [&app] { cancelar_pago(app); });
+  lb->addWidget(confirmar);
+  lb->addWidget(cancelar);
+  lb->addStretch(1);
+  columna_->addWidget(botones);
+}
+
+void FormPago::mostrar() {
+  const Libro& libro = app_.libro;
+  std::vector<Elegible> ahora;
+  const NombresDeCuentas nombres(libro);
+  for (const Cuenta& c : libro.cuentas) {
+    if (c.tipo != TipoCuenta::Tarjeta) ahora.push_back({c.id, nombres.de(c.id), c.dueno});
+  }
+  const Id paga = cuenta_que_paga(libro, app_.form_deuda.sale_de);
+  if (cuentas_ == nullptr || ahora != elegibles_) {
+    if (cuentas_ != nullptr) {
+      cuentas_->hide();
+      cuentas_->deleteLater();
+    }
+    cuentas_ = elegir_cuenta(app_, QStringLiteral("pago"), paga, elegir_sale_de);
+    columna_->insertWidget(1, cuentas_);
+    elegibles_ = std::move(ahora);
+    return;
+  }
+  // The chooser was built with one account selected: the selection follows by hand.
+  const QString elegido = QStringLiteral("pago-%1").arg(paga);
+  for (Pulsable* chip : cuentas_->findChildren<Pulsable*>()) chip->poner_elegido(chip->objectName() == elegido);
+}
+
+}  // namespace tarvelo

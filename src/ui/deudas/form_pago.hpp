@@ -1,0 +1,36 @@
+#pragma once
+// The payment form that a debt card opens: the amount, the paying account and the two
+// buttons. One for the page, moved into the card of the debt being paid.
+
+#include <vector>
+
+#include <QWidget>
+
+#include "modelo/libro.hpp"
+
+class QVBoxLayout;
+
+namespace tarvelo {
+
+class TarveloApp;
+
+class FormPago : public QWidget {
+ public:
+  explicit FormPago(TarveloApp& app);
+  // The chooser follows the accounts and shows the account that pays now.
+  void mostrar();
+
+ private:
+  struct Elegible {
+    Id id;
+    std::string nombre;
+    Persona dueno;
+    friend bool operator==(const Elegible&, const Elegible&) = default;
+  };
+  TarveloApp& app_;
+  QVBoxLayout* columna_;
+  QWidget* cuentas_ = nullptr;
+  std::vector<Elegible> elegibles_;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,169 @@
+#include "ui/deudas/nueva_deuda.hpp"
+
+#include <algorithm>
+
+#include <QBoxLayout>
+
+#include "ui/deudas/deudas_acciones.hpp"
+#include "ui/deudas/deudas_logica.hpp"
+#include "ui/deudas/tarjeta_deuda.hpp"
+#include "ui/piezas/campos.hpp"
+#include "ui/piezas/elegir.hpp"
+#include "ui/piezas/flujo.hpp"
+#include "ui/piezas/piezas.hpp"
+#include "ui/shell/app.hpp"
+
+namespace tarvelo {
+
+using estilo::rem;
+
+namespace {
+
+// The caption over a labelled input, to change it with the mode.
+QLabel* etiqueta_de(QWidget* campo_etiquetado) {
+  return campo_etiquetado->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool mismos_items(const std::vector<ItemElegir<std::optional<Id>>>& a,
+                  const std::vector<ItemElegir<std::optional<Id>>>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+    return x.valor == y.valor && x.texto == y.texto && x.color == y.color;
+  });
+}
+
+}  // namespace
+
+std::array<Pulsable*, 2> elegir_forma_de_pago(TarveloApp& app) {
+  const bool actual = app.form_deuda.en_cuotas;
+  return {opcion_con_accion(app, false, QStringLiteral("Un solo pago"), actual, elegir_modo_deuda),
+          opcion_con_accion(app, true, QStringLiteral("En cuotas"), actual, elegir_modo_deuda)};
+}
+
+LineaQuieta::LineaQuieta(QLabel* linea) : linea_(linea) {
+  linea_->setParent(this);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void LineaQuieta::resizeEvent(QResizeEvent*) { linea_->setGeometry(rect()); }
+
+// Styled only once shown, so that is when its one line's height is known.
+void LineaQuieta::showEvent(QShowEvent*) { setFixedHeight(linea_->sizeHint().height()); }
+
+NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
+  FormDeuda& f = app.form_deuda;
+  setProperty("clase", "seccion");
+  auto* l = columna(this, rem(0.75));
+  l->setContentsMargins(rem(1), rem(1), rem(1), rem(1));
+  l->addWidget(titulo(QStringLiteral("Nueva deuda")));
+  l->addWidget(leyenda(
+      QStringLiteral("Las compras con tarjeta o con plata prestada se agregan solas. Usá esto para otras deudas.")));
+
+  auto* quien = new QWidget;
+  auto* lq = fila(quien, rem(0.5));
+  lq->addWidget(campo_con_etiqueta(QStringLiteral("¿A quién?"), f.campo_acreedor));
+  lq->addWidget(campo_con_etiqueta(QStringLiteral("¿Por qué?"), f.campo_motivo));
+  l->addWidget(quien);
+
+  auto* modo = new QWidget;
+  auto* lmodo = fila(modo, 0);
+  QFrame* marco = recuadro();
+  const std::array<Pulsable*, 2> opciones = elegir_forma_de_pago(app);
+  un_solo_pago_ = opciones[0];
+  en_cuotas_ = opciones[1];
+  marco->layout()->addWidget(un_solo_pago_);
+  marco->layout()->addWidget(en_cuotas_);
+  lmodo->addWidget(marco);
+  lmodo->addStretch(1);
+  l->addWidget(modo);
+
+  // One row for both modes: installments show two more fields and other labels.
+  auto* campos = new QWidget;
+  auto* lc = fila(campos, rem(0.5));
+  cuotas_ = campo_con_etiqueta(QStringLiteral("¿Cuántas cuotas?"), f.campo_cuotas);
+  cuota_actual_ = campo_con_etiqueta(QStringLiteral("¿Cuál pagan ahora?"), f.campo_cuota_actual);
+  QWidget* monto = campo_monto(QString(), f.campo_monto);
+  etiqueta_monto_ = etiqueta_de(monto);
+  previa_ = new LineaQuieta(vista_previa_monto(f.campo_monto));
+  static_cast<QBoxLayout*>(monto->layout())->addWidget(previa_);
+  QWidget* vence = campo_con_etiqueta(QString(), f.campo_vence);
+  etiqueta_vence_ = etiqueta_de(vence);
+  // Labels that wrap make the columns unequal: each keeps its label and field at the top.
+  for (QWidget* w : {cuotas_, cuota_actual_, monto, vence}) {
+    static_cast<QBoxLayout*>(w->layout())->addStretch(1);
+    lc->addWidget(w, 1);
+  }
+  l->addWidget(campos);
+
+  auto* caption = new LineaRecortada(QString(), "leyenda");
+  caption->setObjectName(QStringLiteral("leyenda-cuotas"));
+  leyenda_cuotas_ = new LineaQuieta(caption);
+  l->addWidget(leyenda_cuotas_);
+
+  auto* pie = new QWidget;
+  auto* lp = fila(pie, rem(0.5));
+  lp->setAlignment(Qt::AlignBottom);
+  entra_ = new QWidget;
+  auto* le = columna(entra_, rem(0.25));
+  le->addWidget(leyenda(QStringLiteral("¿Les dieron la plata? Elegí a qué cuenta entró")));
+  chips_ = new QWidget;
+  new FilaQueSeParte(chips_, rem(0.375));
+  le->addWidget(chips_);
+  lp->addWidget(entra_, 1, Qt::AlignBottom);
+  Pulsable* anotar = boton_principal(QStringLiteral("anotar-deuda"), QStringLiteral("Anotar deuda"));
+  QObject::connect(anotar, &Pulsable::pulsado, &app, [&app] { al_anotar_deuda(app); });
+  lp->addWidget(anotar, 0, Qt::AlignBottom | Qt::AlignRight);
+  l->addWidget(pie);
+}
+
+void NuevaDeuda::mostrar_texto() {
+  const FormDeuda& f = app_.form_deuda;
+  if (!f.en_cuotas) return;
+  const QString texto =
+      QString::fromStdString(leyenda_de_cuotas(leer_texto(f.campo_monto), leer_texto(f.campo_cuotas)));
+  if (leyenda_cuotas_->linea()->text() != texto) leyenda_cuotas_->linea()->setText(texto);
+}
+
+void NuevaDeuda::mostrar() {
+  const bool cuotas = app_.form_deuda.en_cuotas;
+  un_solo_pago_->poner_elegido(!cuotas);
+  en_cuotas_->poner_elegido(cuotas);
+  cuotas_->setVisible(cuotas);
+  cuota_actual_->setVisible(cuotas);
+  etiqueta_monto_->setText(cuotas ? QStringLiteral("¿Cuánto es cada una?") : QStringLiteral("Cuánto"));
+  etiqueta_vence_->setText(cuotas ? QStringLiteral("¿Cuándo vence esa cuota?") : QStringLiteral("¿Cuándo pagar?"));
+  previa_->setVisible(!cuotas);
+  leyenda_cuotas_->setVisible(cuotas);
+  entra_->setVisible(!cuotas);
+  mostrar_texto();
+  chips_entro_a();
+}
+
+// The "entra-…" chips are rebuilt only when the accounts read differently; the selection
+// follows `entro_a` at every refresh.
+void NuevaDeuda::chips_entro_a() {
+  std::vector<ItemElegir<std::optional<Id>>> items = {{std::nullopt, "No", std::nullopt}};
+  items_entro_a(items, app_.libro);
+  if (!mismos_items(items, items_)) {
+    for (Pulsable* c : chips_por_item_) {
+      c->hide();
+      c->deleteLater();
+    }
+    chips_por_item_.clear();
+    for (const auto& item : items) {
+      Pulsable* c = chip(QString::fromStdString(id_de_entro_a(item.valor)), QString::fromStdString(item.texto),
+                         item.color, false);
+      const std::optional<Id> valor = item.valor;
+      QObject::connect(c, &Pulsable::pulsado, &app_, [this, valor] {
+        poner_entro_a(app_, valor);
+        app_.pedir_refresco();
+      });
+      chips_->layout()->addWidget(c);
+      c->show();
+      chips_por_item_.push_back(c);
+    }
+    items_ = std::move(items);
+  }
+  for (std::size_t k = 0; k < items_.size(); ++k) chips_por_item_[k]->poner_elegido(items_[k].valor == app_.form_deuda.entro_a);
+}
+
+}  // namespace tarvelo

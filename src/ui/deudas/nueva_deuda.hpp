@@ -1,0 +1,66 @@
+#pragma once
+// The "Nueva deuda" card: whom and why, single payment or installments, the amounts and
+// dates of each mode, the installments caption, where the money went and "Anotar deuda".
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include <QFrame>
+#include <QLabel>
+
+#include "ui/anotar/form_gasto.hpp"
+
+class QHBoxLayout;
+
+namespace tarvelo {
+
+class TarveloApp;
+class Pulsable;
+class LineaRecortada;
+
+// One line whose text changes while typing, in a box of fixed size: a new text is drawn
+// without asking the page for a new layout.
+class LineaQuieta : public QWidget {
+ public:
+  explicit LineaQuieta(QLabel* linea);
+  QLabel* linea() const { return linea_; }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+  void showEvent(QShowEvent*) override;
+
+ private:
+  QLabel* linea_;
+};
+
+// "Un solo pago" and "En cuotas", on `en_cuotas`.
+std::array<Pulsable*, 2> elegir_forma_de_pago(TarveloApp& app);
+
+class NuevaDeuda : public QFrame {
+ public:
+  explicit NuevaDeuda(TarveloApp& app);
+  // The mode, the choosers and everything that follows the book.
+  void mostrar();
+  // What follows typing: the installments caption.
+  void mostrar_texto();
+
+ private:
+  void chips_entro_a();
+
+  TarveloApp& app_;
+  Pulsable* un_solo_pago_;
+  Pulsable* en_cuotas_;
+  QWidget* cuotas_;
+  QWidget* cuota_actual_;
+  QLabel* etiqueta_monto_;
+  QLabel* etiqueta_vence_;
+  LineaQuieta* previa_;
+  LineaQuieta* leyenda_cuotas_;
+  QWidget* entra_;
+  QWidget* chips_;
+  std::vector<ItemElegir<std::optional<Id>>> items_;
+  std::vector<Pulsable*> chips_por_item_;
+};
+
+}  // namespace tarvelo

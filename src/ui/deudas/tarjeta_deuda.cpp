@@ -1,0 +1,147 @@
+#include "ui/deudas/tarjeta_deuda.hpp"
+
+#include <utility>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QPainter>
+
+#include "ui/deudas/deudas_acciones.hpp"
+#include "ui/piezas/piezas.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/shell/aviso.hpp"
+
+namespace tarvelo {
+
+using estilo::rem;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A payment's row: its text and its delete button, behind a 2 px rule on the left.
+class FilaDePago : public QWidget {
+ public:
+  FilaDePago(TarveloApp& app, const VistaDePago& v, int alto) {
+    setObjectName(QStringLiteral("fila-pago-%1").arg(v.id));
+    setFixedHeight(alto);
+    auto* l = fila(this, rem(0.5));
+    l->setContentsMargins(2 + rem(0.75), 0, 0, 0);
+    l->addWidget(new LineaRecortada(q(v.texto), "leyenda"), 1);
+    l->addWidget(boton_borrar(app, Registro{Registro::Tipo::Pago, v.id}));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(0, 0, 2, height(), estilo::color(0x262626)); }
+};
+
+}  // namespace
+
+LineaRecortada::LineaRecortada(const QString& texto, const char* clase) : QLabel(texto) {
+  setTextFormat(Qt::PlainText);
+  setProperty("clase", clase);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void LineaRecortada::poner_color(estilo::Rgb color) {
+  color_ = color;
+  update();
+}
+
+QSize LineaRecortada::minimumSizeHint() const { return {0, sizeHint().height()}; }
+
+void LineaRecortada::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(color_ ? estilo::color(*color_) : palette().color(foregroundRole()));
+  const QRect r = contentsRect();
+  p.drawText(r, static_cast<int>(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+}
+
+TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_fila) : vista_(v) {
+  setObjectName(QStringLiteral("deuda-%1").arg(v.id));
+  setProperty("clase", "seccion");
+  columna_ = columna(this, rem(0.5));
+  columna_->setContentsMargins(rem(1), rem(1), rem(1), rem(1));
+
+  auto* cabecera = new QWidget;
+  auto* lc = fila(cabecera, rem(0.75));
+  auto* datos = que_crece();
+  auto* ld = columna(datos, rem(0.25));
+  auto* linea_titulo = new QWidget;
+  auto* lt = fila(linea_titulo, rem(0.375));
+  if (v.punto) lt->addWidget(punto(*v.punto));
+  lt->addWidget(new LineaRecortada(q(v.titulo), "titulo"), 1);
+  ld->addWidget(linea_titulo);
+  ld->addWidget(new LineaRecortada(q(v.subtitulo), "leyenda"));
+  if (!v.cuotas.empty()) {
+    auto* cuotas = new LineaRecortada(q(v.cuotas), "leyenda");
+    cuotas->poner_color(estilo::texto);
+    ld->addWidget(cuotas);
+  }
+  auto* estado = new LineaRecortada(q(v.estado), "leyenda");
+  estado->setObjectName(QStringLiteral("estado-%1").arg(v.id));
+  estado->poner_color(v.color_estado);
+  ld->addWidget(estado);
+  lc->addWidget(datos, 1);
+
+  auto* cifras = new QWidget;
+  auto* lm = columna(cifras, 0);
+  QLabel* monto = titulo(q(v.monto));
+  monto->setObjectName(QStringLiteral("debe-%1").arg(v.id));
+  lm->addWidget(monto, 0, Qt::AlignRight);
+  if (!v.de_total.empty()) lm->addWidget(leyenda(q(v.de_total)), 0, Qt::AlignRight);
+  lc->addWidget(cifras, 0, Qt::AlignVCenter);
+
+  if (!v.saldada) {
+    pagar_ = boton_secundario(QStringLiteral("pagar-%1").arg(v.id), QStringLiteral("Pagar"));
+    const Id id = v.id;
+    QObject::connect(pagar_, &Pulsable::pulsado, &app, [&app, id] { abrir_pago(app, id); });
+    lc->addWidget(pagar_);
+  }
+  if (v.se_puede_borrar) lc->addWidget(boton_borrar(app, Registro{Registro::Tipo::Deuda, v.id}));
+  columna_->addWidget(cabecera);
+
+  filas_de_pagos(app, v.pagos, alto_de_fila, columna_);
+}
+
+TarjetaDeDeuda* tarjeta_de_deuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila) {
+  return new TarjetaDeDeuda(app, vista, alto_de_fila);
+}
+
+void filas_de_pagos(TarveloApp& app, const std::vector<VistaDePago>& pagos, int alto_de_fila, QBoxLayout* columna) {
+  for (const VistaDePago& p : pagos) columna->addWidget(new FilaDePago(app, p, alto_de_fila));
+}
+
+void TarjetaDeDeuda::poner_form_pago(QWidget* form) {
+  if (form == form_) return;
+  // Set before anything can run: hiding a widget may scroll the page, and the list may then
+  // come back to this card.
+  QWidget* viejo = std::exchange(form_, form);
+  // The form outlives the card: it goes back to the list that holds the card.
+  if (viejo != nullptr && viejo->parentWidget() == this) {
+    columna_->removeWidget(viejo);
+    ocultar_sin_mover_la_vista(viejo);
+    viejo->setParent(parentWidget());
+  }
+  if (form_ != nullptr) {
+    columna_->insertWidget(1, form_);
+    form_->show();
+  }
+  if (pagar_ == nullptr) return;
+  if (form_ == nullptr) {
+    pagar_->show();
+  } else {
+    ocultar_sin_mover_la_vista(pagar_);  // a focused "Pagar" would hand its focus down the page
+  }
+}
+
+void ocultar_sin_mover_la_vista(QWidget* w) {
+  // Hiding the focused widget hands the focus on, and the scroll area would then jump to
+  // wherever the focus landed, far from what the user was looking at.
+  if (QWidget* foco = QApplication::focusWidget(); foco != nullptr && (foco == w || w->isAncestorOf(foco))) {
+    foco->clearFocus();
+  }
+  w->hide();
+}
+
+}  // namespace tarvelo
