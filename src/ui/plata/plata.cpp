@@ -245,6 +245,7 @@ class PaginaPlata : public Pagina {
       if (a_borrar) {
         borrar_ = boton_borrar(app_, Registro{Registro::Tipo::Cuenta, *a_borrar});
         botones_cuenta_->insertWidget(2, borrar_);  // between "Cancelar" and "Guardar"
+        borrar_->show();
       }
       borrar_de_ = a_borrar;
     }

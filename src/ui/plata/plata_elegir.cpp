@@ -26,6 +26,7 @@ void ElegirCuentaVivo::mostrar(const NombresDeCuentas& nombres, Id elegida) {
     if (chips_ != nullptr) soltar(chips_);
     chips_ = elegir_cuenta(app_, prefijo_, elegida, al_elegir_);
     caja_->addWidget(chips_);
+    chips_->show();
     listados_ = std::move(chips);
     botones_.clear();
     for (const Chip& c : listados_) {
@@ -54,6 +55,7 @@ void ElegirPersonaVivo::mostrar(Persona elegida) {
     recuadro_->layout()->addWidget(ella_);
     recuadro_->layout()->addWidget(yo_);
     caja_->addWidget(recuadro_);
+    recuadro_->show();
     nombres_ = std::move(nombres);
     return;
   }

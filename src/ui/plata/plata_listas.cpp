@@ -84,6 +84,7 @@ void ColumnaDePersona::mostrar(const VistaDePersona& v) {
   for (const VistaDeCuenta& c : v.cuentas) {
     widgets_.push_back(tarjeta_de_cuenta(app_, c));
     filas_->addWidget(widgets_.back());
+    widgets_.back()->show();
   }
   mostradas_ = v.cuentas;
 }
