@@ -23,6 +23,7 @@ capturas: build
 bench: build
 	./build/release/bench/tarvelo_bench
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_ui
+	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_plata
 
 clean:
 	rm -rf build

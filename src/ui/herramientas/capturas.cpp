@@ -12,6 +12,7 @@
 #include "modelo/deudas.hpp"
 #include "modelo/gastos.hpp"
 #include "modelo/movimientos.hpp"
+#include "ui/plata/plata_acciones.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/revelar.hpp"
 #include "ui/shell/ventana.hpp"
@@ -43,6 +44,17 @@ Libro libro_de_muestra(FechaHora ahora) {
 void guardar_captura(QWidget& w, const QDir& carpeta, const QString& nombre) {
   QApplication::processEvents();
   w.grab().save(carpeta.filePath(nombre + QStringLiteral(".png")));
+}
+
+// The whole page inside the scroll container `scroll`, below the window's fold too.
+void guardar_pagina_entera(QWidget& w, const char* scroll, const QDir& carpeta, const QString& nombre) {
+  QApplication::processEvents();
+  auto* area = w.findChild<QScrollArea*>(QString::fromLatin1(scroll));
+  if (area == nullptr) return;
+  QPixmap entera(area->widget()->size());
+  entera.fill(Qt::black);  // the window's background, which the page itself does not paint
+  area->widget()->render(&entera);
+  entera.save(carpeta.filePath(nombre + QStringLiteral(".png")));
 }
 
 }  // namespace
@@ -80,6 +92,17 @@ int main(int argc, char** argv) {
     contenido->render(&entera);
     entera.save(destino.filePath(QStringLiteral("1-anotar-entera.png")));
   }
+
+  // "Plata" with a transfer and a cash count among its movements, and the card's form open.
+  ventana.ir_a_pantalla(Pantalla::Plata);
+  ventana.aplicar([](Libro& l) -> Resultado<std::string> {
+    registrar_pase(l, ahora(), 2, 3, 2500000);
+    return contar_plata(l, ahora(), 1, 4400000);
+  });
+  abrir_form_cuenta(ventana, ModoCuenta::Editar, 4);
+  ventana.refrescar();
+  guardar_captura(ventana, destino, QStringLiteral("3-plata-cuenta"));
+  guardar_pagina_entera(ventana, "plata-scroll", destino, QStringLiteral("3-plata-entera"));
 
   ventana.ir_a_pantalla(Pantalla::Ajustes);
   ventana.guardar_nombres();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +204,11 @@ class PaginaPlata : public Pagina {
     ella_->mostrar(vista_de_persona(libro, Persona::Ella, cifras));
     yo_->mostrar(vista_de_persona(libro, Persona::Yo, cifras));
 
+    // Closing the form with the focus in it would hand the focus to the next input down the
+    // page, and the page would scroll there, away from the status just shown.
+    if (!f.form_cuenta_abierto && form_cuenta_->isAncestorOf(QApplication::focusWidget())) {
+      QApplication::focusWidget()->clearFocus();
+    }
     form_cuenta_->setVisible(f.form_cuenta_abierto);
     agregar_->setVisible(!f.form_cuenta_abierto);
     if (f.form_cuenta_abierto) mostrar_form_cuenta(f);

@@ -25,7 +25,7 @@ void rechazar(TarveloApp& app, const std::string& mensaje) {
   app.pedir_refresco();
 }
 
-// Once the refresh has shown the input, it takes the focus and the page scrolls to it: a
+// Once the refresh asked for before has shown the input, it takes the focus and the page scrolls to it: a
 // scroll area does not follow the focus by itself.
 void enfocar_a_la_vista(QLineEdit* campo) {
   campo->setFocus();
@@ -52,9 +52,9 @@ void abrir_form_cuenta(TarveloApp& app, ModoCuenta modo, Id cuenta) {
   f.tipo_cuenta_form = c ? c->tipo : TipoCuenta::Billetera;
   f.dueno_form = c ? c->dueno : Persona::Yo;
   poner_texto(f.campo_nombre_cuenta, c ? c->nombre : std::string());
-  enfocar_a_la_vista(f.campo_nombre_cuenta);
   app.aviso.reset();
   app.pedir_refresco();
+  enfocar_a_la_vista(f.campo_nombre_cuenta);
 }
 
 void al_agregar_cuenta(TarveloApp& app) { abrir_form_cuenta(app, ModoCuenta::Nueva, 0); }

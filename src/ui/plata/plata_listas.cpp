@@ -29,24 +29,84 @@ QLabel* cifra(const QString& texto, std::uint32_t color, int peso) {
   return l;
 }
 
+// An account row: the name takes the width the figure and the pencil leave, wrapping. When
+// that is too narrow for it (a half-page column, a card that owes millions) the figure goes
+// under the name, at the right, so that neither is cut.
+class RenglonDeCuenta : public QLayout {
+ public:
+  RenglonDeCuenta(QWidget* padre, int espacio) : QLayout(padre), espacio_(espacio) { setContentsMargins(0, 0, 0, 0); }
+  ~RenglonDeCuenta() override { qDeleteAll(items_); }
+
+  void addItem(QLayoutItem* item) override { items_.append(item); }
+  int count() const override { return static_cast<int>(items_.size()); }
+  QLayoutItem* itemAt(int i) const override { return items_.value(i); }
+  QLayoutItem* takeAt(int i) override { return i >= 0 && i < items_.size() ? items_.takeAt(i) : nullptr; }
+  Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int ancho) const override { return acomodar(QRect(0, 0, ancho, 0), false); }
+  QSize minimumSize() const override { return {derecha()->sizeHint().width(), 0}; }
+  QSize sizeHint() const override {
+    const int ancho = nombre()->sizeHint().width() + espacio_ + derecha()->sizeHint().width();
+    return {ancho, heightForWidth(ancho)};
+  }
+  void setGeometry(const QRect& r) override {
+    QLayout::setGeometry(r);
+    acomodar(r, true);
+  }
+
+ private:
+  QLayoutItem* nombre() const { return items_.at(0); }
+  QLayoutItem* derecha() const { return items_.at(1); }
+
+  int acomodar(const QRect& r, bool mover) const {
+    if (items_.size() < 2) return 0;
+    const QSize d = derecha()->sizeHint();
+    const int al_lado = r.width() - d.width() - espacio_;
+    const int justo = std::min(nombre()->sizeHint().width(), rem(6));
+    if (al_lado >= justo) {
+      const int alto_nombre = nombre()->heightForWidth(al_lado);
+      const int alto = std::max(alto_nombre, d.height());
+      if (mover) {
+        nombre()->setGeometry(QRect(r.x(), r.y() + (alto - alto_nombre) / 2, al_lado, alto_nombre));
+        derecha()->setGeometry(QRect(r.right() + 1 - d.width(), r.y() + (alto - d.height()) / 2, d.width(), d.height()));
+      }
+      return alto;
+    }
+    const int alto_nombre = nombre()->heightForWidth(r.width());
+    if (mover) {
+      nombre()->setGeometry(QRect(r.x(), r.y(), r.width(), alto_nombre));
+      derecha()->setGeometry(QRect(r.right() + 1 - d.width(), r.y() + alto_nombre, d.width(), d.height()));
+    }
+    return alto_nombre + d.height();
+  }
+
+  QList<QLayoutItem*> items_;
+  int espacio_;
+};
+
 }  // namespace
 
 QWidget* tarjeta_de_cuenta(TarveloApp& app, const VistaDeCuenta& c) {
   auto* fila_cuenta = new QWidget;
-  auto* l = fila(fila_cuenta, rem(0.5));
+  auto* l = new RenglonDeCuenta(fila_cuenta, rem(0.5));
+  // "tarjeta" stays beside the name, so that what a card owes has the whole line under it.
+  auto* izquierda = new QWidget;
+  auto* li = fila(izquierda, rem(0.5));
+  li->setAlignment({});
   auto* nombre = texto_plano(q(c.nombre));
   nombre->setWordWrap(true);
-  QSizePolicy p(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  p.setHorizontalStretch(1);
-  p.setHeightForWidth(true);
-  nombre->setSizePolicy(p);
-  l->addWidget(nombre, 1);
-  if (c.tarjeta) l->addWidget(leyenda(QStringLiteral("tarjeta")));
-  l->addWidget(cifra(q(c.figura), c.color, 600));
+  li->addWidget(nombre, 1);
+  if (c.tarjeta) li->addWidget(leyenda(QStringLiteral("tarjeta")), 0, Qt::AlignVCenter);
+  l->addWidget(izquierda);
+
+  auto* derecha = new QWidget;
+  auto* ld = fila(derecha, rem(0.5));
+  ld->addWidget(cifra(q(c.figura), c.color, 600));
   const Id id = c.id;
   Pulsable* lapiz = boton_icono(QStringLiteral("cuenta-%1").arg(id), iconos::lapiz);
   QObject::connect(lapiz, &Pulsable::pulsado, &app, [&app, id] { al_editar_cuenta(app, id); });
-  l->addWidget(lapiz);
+  ld->addWidget(lapiz);
+  l->addWidget(derecha);
   return fila_cuenta;
 }
 
@@ -93,10 +153,16 @@ QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& m) {
   auto* caja = new QFrame;
   caja->setProperty("clase", "seccion");
   auto* l = fila(caja, rem(0.75));
+  // Each item is centred on its own: a layout centred as a whole takes the height of its
+  // one-line hint and cuts a detail that wraps.
+  l->setAlignment({});
   l->setContentsMargins(rem(0.875), rem(0.5), rem(0.875), rem(0.5));
-  l->addWidget(punto(m.color_punto));
+  l->addWidget(punto(m.color_punto), 0, Qt::AlignVCenter);
 
   auto* datos = que_crece();
+  QSizePolicy politica = datos->sizePolicy();
+  politica.setHeightForWidth(true);
+  datos->setSizePolicy(politica);
   auto* col = columna(datos, 0);
   auto* concepto = texto_plano(q(m.concepto));
   concepto->setWordWrap(true);
@@ -104,8 +170,8 @@ QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& m) {
   col->addWidget(leyenda(q(fecha_corta(m.fecha.fecha) + " · " + m.detalle)));
   l->addWidget(datos, 1);
 
-  l->addWidget(cifra(q(formatear_monto(m.monto)), m.color_monto, 400));
-  l->addWidget(boton_borrar(app, m.registro));
+  l->addWidget(cifra(q(formatear_monto(m.monto)), m.color_monto, 400), 0, Qt::AlignVCenter);
+  l->addWidget(boton_borrar(app, m.registro), 0, Qt::AlignVCenter);
   return caja;
 }
 

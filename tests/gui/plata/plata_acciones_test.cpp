@@ -183,7 +183,7 @@ class PlataAccionesTest : public QObject {
     QVERIFY(f.campo_nombre_cuenta->text().isEmpty());
     QCOMPARE(f.tipo_cuenta_form, TipoCuenta::Tarjeta);  // kept until the form opens again
     QTRY_VERIFY(prueba::se_ve(&app, "agregar-cuenta"));
-    QCOMPARE(prueba::fila_con(&app, QStringLiteral("cuenta-%1").arg(c.id)),
+    QCOMPARE(prueba::fila_de_cuenta(&app, c.id),
              (QStringList{"Visa Oro", "tarjeta", "Sin deuda"}));
     QVERIFY(!prueba::se_ve(&app, QStringLiteral("ingreso-%1").arg(c.id)));
   }

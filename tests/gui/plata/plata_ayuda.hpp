@@ -29,6 +29,12 @@ inline QStringList fila_con(QWidget* raiz, const QString& id) {
   return w ? textos(w->parentWidget()) : QStringList();
 }
 
+// The texts of an account's row: its pencil sits beside the figure, right of the name.
+inline QStringList fila_de_cuenta(QWidget* raiz, tarvelo::Id id) {
+  QWidget* lapiz = buscar(raiz, QStringLiteral("cuenta-%1").arg(id));
+  return lapiz ? textos(lapiz->parentWidget()->parentWidget()) : QStringList();
+}
+
 // The vertical position of a shown element on the page, -1 when it is not shown.
 inline int altura(QWidget* raiz, const QString& id) {
   QWidget* w = buscar(raiz, id);

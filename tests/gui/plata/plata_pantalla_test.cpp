@@ -33,8 +33,8 @@ class PlataPantallaTest : public QObject {
     app.refrescar();
     QCOMPARE(total_de(app, "Ella")->text(), QStringLiteral("—"));
     QCOMPARE(total_de(app, "Yo")->text(), QStringLiteral("—"));
-    QCOMPARE(prueba::fila_con(&app, "cuenta-1"), (QStringList{"Efectivo", "sin cargar"}));
-    QCOMPARE(prueba::fila_con(&app, "cuenta-3"), (QStringList{"Visa", "tarjeta", "Sin deuda"}));
+    QCOMPARE(prueba::fila_de_cuenta(&app, 1), (QStringList{"Efectivo", "sin cargar"}));
+    QCOMPARE(prueba::fila_de_cuenta(&app, 3), (QStringList{"Visa", "tarjeta", "Sin deuda"}));
 
     // A card purchase in installments, one paid: only what is still owed.
     Deuda d;
@@ -49,7 +49,7 @@ class PlataPantallaTest : public QObject {
     app.libro.gastos = {Gasto{8, prueba::ahora_fijo, "x", "", {{1, 20000}, {2, 1000}}, 0}};
     app.libro.ultimo_id = 8;
     app.refrescar();
-    QCOMPARE(prueba::fila_con(&app, "cuenta-3"), (QStringList{"Visa", "tarjeta", "Deben $200"}));
+    QCOMPARE(prueba::fila_de_cuenta(&app, 3), (QStringList{"Visa", "tarjeta", "Deben $200"}));
     QTRY_VERIFY(prueba::pinta_color(prueba::buscar(&app, "cuenta-3")->parentWidget(), estilo::color(estilo::ambar)));
     // Below zero in red; exactly zero in the page's colour.
     QCOMPARE(total_de(app, "Ella")->text(), QStringLiteral("-$250"));
@@ -138,7 +138,7 @@ class PlataPantallaTest : public QObject {
     app.libro.ultimo_id = 3;
     app.refrescar();
     QCOMPARE(linea_conteo(app), QStringLiteral("La app dice $1.000. Faltan $988"));
-    QCOMPARE(prueba::fila_con(&app, "cuenta-1"), (QStringList{"Efectivo", "$1.000"}));
+    QCOMPARE(prueba::fila_de_cuenta(&app, 1), (QStringList{"Efectivo", "$1.000"}));
     campo->clear();
     QTRY_COMPARE(linea_conteo(app), QStringLiteral("Según la app tiene que haber $1.000"));
     prueba::escribir(campo, "mil");
@@ -181,6 +181,53 @@ class PlataPantallaTest : public QObject {
     QTRY_VERIFY(prueba::se_ve(&app, "borrar-Ingreso(70)"));
     QVERIFY(!prueba::se_ve(&app, "borrar-Ingreso(12)"));
     QCOMPARE(prueba::aviso(app), QStringLiteral("Borrado"));
+  }
+
+  // At the smallest window, a long account name, a card that owes millions and a transfer
+  // between two long names are shown whole: nothing cut, nothing drawn over another text.
+  void textos_largos_a_la_vista() {
+    Entorno e;
+    TarveloApp& app = prueba::en_plata(e);
+    app.resize(760, 520);
+    const char* largo = "Caja de ahorro en dólares del Banco de la Provincia de Buenos Aires";
+    app.libro.cuentas[0].nombre = largo;
+    prueba::agregar_cuenta(app, 3, "American Express", TipoCuenta::Tarjeta, Persona::Ella);
+    Deuda d;
+    d.id = 4;
+    d.acreedor = "American Express";
+    d.monto = 123456789012;
+    d.tarjeta = 3;
+    app.libro.deudas = {d};
+    app.libro.pases = {Pase{5, prueba::ahora_fijo, 1, 2, 100}};
+    app.libro.ultimo_id = 5;
+    app.refrescar();
+    QApplication::processEvents();
+
+    auto entero = [&app](const QString& texto) {
+      for (QLabel* l : app.findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&app) || l->text() != texto) continue;
+        const int alto = l->hasHeightForWidth() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+        const bool ancho = l->wordWrap() || l->width() >= l->sizeHint().width();
+        return ancho && l->height() >= alto;
+      }
+      return false;
+    };
+    QTRY_VERIFY(entero(QString::fromUtf8(largo)));
+    QVERIFY(entero(QStringLiteral("Deben $1.234.567.890,12")));
+    QVERIFY(entero(QStringLiteral("American Express")));
+    const QString detalle = QStringLiteral("mar 16/12 · %1 → Efectivo").arg(QString::fromUtf8(largo));
+    QVERIFY(entero(detalle));
+    // The detail starts below the row's title.
+    QStringList fila = prueba::fila_con(&app, "borrar-Pase(5)");
+    QCOMPARE(fila.value(1), detalle);
+    QLabel* titulo = nullptr;
+    QLabel* debajo = nullptr;
+    for (QLabel* l : prueba::buscar(&app, "borrar-Pase(5)")->parentWidget()->findChildren<QLabel*>()) {
+      if (l->text() == "Pase") titulo = l;
+      if (l->text() == detalle) debajo = l;
+    }
+    QVERIFY(titulo && debajo);
+    QVERIFY(debajo->mapTo(&app, QPoint()).y() >= titulo->mapTo(&app, QPoint(0, titulo->height())).y());
   }
 
   // The banner sits between the account form (or its button) and the income form.
