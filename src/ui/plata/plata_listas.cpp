@@ -95,8 +95,9 @@ QWidget* tarjeta_de_cuenta(TarveloApp& app, const VistaDeCuenta& c) {
   li->setAlignment({});
   auto* nombre = texto_plano(q(c.nombre));
   nombre->setWordWrap(true);
-  li->addWidget(nombre, 1);
+  li->addWidget(nombre);
   if (c.tarjeta) li->addWidget(leyenda(QStringLiteral("tarjeta")), 0, Qt::AlignVCenter);
+  li->addStretch(1);
   l->addWidget(izquierda);
 
   auto* derecha = new QWidget;

@@ -155,6 +155,8 @@ class PlataAccionesTest : public QObject {
     Entorno e;
     TarveloApp& app = prueba::en_plata(e);
     FormPlata& f = app.form_plata;
+    app.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app));
     app.poner_aviso(Aviso::Tipo::Info, "antes");
     pulsar(app, "agregar-cuenta");
     QTRY_VERIFY(prueba::se_ve(&app, "guardar-cuenta"));
@@ -172,6 +174,7 @@ class PlataAccionesTest : public QObject {
     QVERIFY(prueba::elegido(&app, "dueno-Ella"));
     QVERIFY(!prueba::elegido(&app, "dueno-Yo"));
     QVERIFY(prueba::se_lee(&app, "Lo que se compre con la tarjeta queda en Deudas, en las cuotas que elijan."));
+    f.campo_nombre_cuenta->setFocus();  // back in the name after the clicks on the choices
     prueba::escribir(f.campo_nombre_cuenta, "  Visa Oro ");
     prueba::enter(f.campo_nombre_cuenta);
     QCOMPARE(aviso(app), QStringLiteral("Cuenta agregada: Visa Oro"));
@@ -183,6 +186,8 @@ class PlataAccionesTest : public QObject {
     QVERIFY(f.campo_nombre_cuenta->text().isEmpty());
     QCOMPARE(f.tipo_cuenta_form, TipoCuenta::Tarjeta);  // kept until the form opens again
     QTRY_VERIFY(prueba::se_ve(&app, "agregar-cuenta"));
+    // The focus does not fall to the next input down the page, which would scroll away from the status.
+    QVERIFY(QApplication::focusWidget() != f.campo_monto_ingreso);
     QCOMPARE(prueba::fila_de_cuenta(&app, c.id),
              (QStringList{"Visa Oro", "tarjeta", "Sin deuda"}));
     QVERIFY(!prueba::se_ve(&app, QStringLiteral("ingreso-%1").arg(c.id)));
