@@ -13,6 +13,7 @@
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/flujo.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/plata/aislado.hpp"
 #include "ui/plata/plata_acciones.hpp"
 #include "ui/plata/plata_elegir.hpp"
 #include "ui/plata/plata_listas.hpp"
@@ -82,7 +83,7 @@ class PaginaPlata : public Pagina {
 
   void refrescar(Refresco que) override {
     if (que == Refresco::Todo) refrescar_todo();
-    linea_conteo_->linea()->setText(QString::fromStdString(
+    linea_conteo_->setText(QString::fromStdString(
         linea_de_conteo(leer_texto(app_.form_plata.campo_contado), saldo_contar_, recibio_contar_)));
   }
 
@@ -140,7 +141,7 @@ class PaginaPlata : public Pagina {
     auto* campos = new QWidget;
     auto* lc = fila(campos, rem(0.5));
     QWidget* cuanto = campo_monto(QStringLiteral("Cuánto"), f.campo_monto_ingreso);
-    capa(cuanto)->addWidget(new LineaAislada(vista_previa_monto(f.campo_monto_ingreso)));
+    capa(cuanto)->addWidget(new Aislado(vista_previa_monto(f.campo_monto_ingreso)));
     lc->addWidget(cuanto, 1, Qt::AlignTop);
     lc->addWidget(campo_con_etiqueta(QStringLiteral("Nota"), f.campo_nota), 1, Qt::AlignTop);
     lc->addWidget(campo_con_etiqueta(QStringLiteral("Fecha"), f.campo_fecha_ingreso), 1, Qt::AlignTop);
@@ -169,7 +170,7 @@ class PaginaPlata : public Pagina {
     QFrame* entrada = entrada_monto(f.campo_monto_pase);
     entrada->setMaximumWidth(220);
     lm->addWidget(entrada, 1);
-    lm->addWidget(new LineaAislada(vista_previa_monto(f.campo_monto_pase)), 1);
+    lm->addWidget(new Aislado(vista_previa_monto(f.campo_monto_pase)), 1);
     lm->addWidget(con_clic(boton_secundario(QStringLiteral("pasar"), QStringLiteral("Pasar")), app_,
                            [this] { pasar_plata(app_); }));
     ls->addWidget(monto);
@@ -189,9 +190,9 @@ class PaginaPlata : public Pagina {
     lf->addWidget(con_clic(boton_secundario(QStringLiteral("contar-plata"), QStringLiteral("Guardar")), app_,
                            [this] { cuadrar_plata(app_); }));
     ls->addWidget(fila_conteo);
-    linea_conteo_ = new LineaAislada(leyenda(QString()));
-    linea_conteo_->linea()->setObjectName(QStringLiteral("linea-conteo"));
-    ls->addWidget(linea_conteo_);
+    linea_conteo_ = leyenda(QString());
+    linea_conteo_->setObjectName(QStringLiteral("linea-conteo"));
+    ls->addWidget(new Aislado(linea_conteo_));
     l->addWidget(s);
   }
 
@@ -275,7 +276,7 @@ class PaginaPlata : public Pagina {
   ElegirCuentaVivo* pase_de_;
   ElegirCuentaVivo* pase_a_;
   ElegirCuentaVivo* contar_;
-  LineaAislada* linea_conteo_;
+  QLabel* linea_conteo_;
   Monto saldo_contar_ = 0;
   bool recibio_contar_ = false;
   QLabel* nada_;

@@ -1,7 +1,6 @@
 #include "ui/plata/plata_elegir.hpp"
 
 #include <QBoxLayout>
-#include <QEvent>
 
 #include "ui/piezas/piezas.hpp"
 
@@ -62,33 +61,5 @@ void ElegirPersonaVivo::mostrar(Persona elegida) {
   ella_->poner_elegido(elegida == Persona::Ella);
   yo_->poner_elegido(elegida == Persona::Yo);
 }
-
-LineaAislada::LineaAislada(QLabel* linea, QWidget* padre) : QWidget(padre), linea_(linea) {
-  linea_->setParent(this);
-  QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
-  p.setHeightForWidth(true);
-  setSizePolicy(p);
-}
-
-int LineaAislada::heightForWidth(int ancho) const {
-  const int alto = linea_->hasHeightForWidth() ? linea_->heightForWidth(ancho) : -1;
-  return alto >= 0 ? alto : linea_->sizeHint().height();
-}
-
-// The width comes from the column it sits in, never from the text.
-QSize LineaAislada::sizeHint() const { return {0, heightForWidth(width() > 0 ? width() : 548)}; }
-QSize LineaAislada::minimumSizeHint() const { return {0, sizeHint().height()}; }
-
-bool LineaAislada::event(QEvent* e) {
-  // A new text of the caption asks its holder, not the page, to lay out again.
-  if (e->type() == QEvent::LayoutRequest) {
-    if (heightForWidth(width()) != height()) updateGeometry();
-    linea_->setGeometry(rect());
-    return true;
-  }
-  return QWidget::event(e);
-}
-
-void LineaAislada::resizeEvent(QResizeEvent*) { linea_->setGeometry(rect()); }
 
 }  // namespace tarvelo

@@ -1,14 +1,12 @@
 #pragma once
 // The choosers of "Plata" as they follow the state: the shared builders fix a chooser's
 // selection when they build it, so these keep the built chips and mark the chosen one on
-// every refresh, and build them again only when what they list changes. And a caption
-// that follows typing without re-laying out the page.
+// every refresh, and build them again only when what they list changes.
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <QLabel>
 #include <QWidget>
 
 #include "modelo/libro.hpp"
@@ -67,25 +65,5 @@ template <class T>
 void marcar_elegido(const std::vector<Pulsable*>& opciones, const std::vector<T>& valores, T elegido) {
   for (std::size_t k = 0; k < opciones.size() && k < valores.size(); ++k) opciones[k]->poner_elegido(valores[k] == elegido);
 }
-
-// Holds a caption whose text changes as the user types. A new text re-lays out the page
-// only when the caption then needs another height, so a keystroke does not re-shape every
-// wrapped label of the page.
-class LineaAislada : public QWidget {
- public:
-  explicit LineaAislada(QLabel* linea, QWidget* padre = nullptr);
-  QLabel* linea() const { return linea_; }
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
-  bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int ancho) const override;
-
- protected:
-  bool event(QEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-
- private:
-  QLabel* linea_;
-};
 
 }  // namespace tarvelo

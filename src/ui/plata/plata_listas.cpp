@@ -176,8 +176,28 @@ QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& m) {
   return caja;
 }
 
-ListaDeMovimientos::ListaDeMovimientos(TarveloApp& app, QWidget* padre) : QWidget(padre), app_(app) {
-  columna_ = columna(this, rem(0.75));  // the page's own gap between items
+ListaDeMovimientos::ListaDeMovimientos(TarveloApp& app, QWidget* padre) : AltoRecordado(padre), app_(app) {}
+
+namespace {
+constexpr int hueco_entre_filas = rem(0.75);  // the page's own gap between items
+}  // namespace
+
+int ListaDeMovimientos::medir(int ancho) const {
+  int alto = 0;
+  for (const Fila& f : mostradas_) {
+    if (alto > 0) alto += hueco_entre_filas;
+    alto += f.widget->heightForWidth(ancho);
+  }
+  return alto;
+}
+
+void ListaDeMovimientos::colocar() {
+  int y = 0;
+  for (const Fila& f : mostradas_) {
+    const int alto = f.widget->heightForWidth(width());
+    f.widget->setGeometry(0, y, width(), alto);
+    y += alto + hueco_entre_filas;
+  }
 }
 
 void ListaDeMovimientos::mostrar(std::vector<FilaMovimiento> filas) {
@@ -187,7 +207,6 @@ void ListaDeMovimientos::mostrar(std::vector<FilaMovimiento> filas) {
   }
   std::vector<Fila> antes = std::move(mostradas_);
   std::vector<bool> usada(antes.size(), false);
-  while (QLayoutItem* item = columna_->takeAt(0)) delete item;
   std::vector<Fila> ahora;
   ahora.reserve(filas.size());
   for (FilaMovimiento& f : filas) {
@@ -199,15 +218,16 @@ void ListaDeMovimientos::mostrar(std::vector<FilaMovimiento> filas) {
       ahora.push_back(std::move(antes[k]));
     } else {
       QWidget* w = fila_de_movimiento(app_, f);
+      w->setParent(this);
       ahora.push_back({std::move(f), w});
     }
-    columna_->addWidget(ahora.back().widget);
     ahora.back().widget->show();
   }
   for (std::size_t k = 0; k < antes.size(); ++k) {
     if (!usada[k]) soltar(antes[k].widget);
   }
   mostradas_ = std::move(ahora);
+  medir_de_nuevo();
 }
 
 }  // namespace tarvelo

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "modelo/libro.hpp"
+#include "ui/plata/aislado.hpp"
 #include "ui/plata/plata_logica.hpp"
 
 class QLabel;
@@ -38,11 +39,18 @@ class ColumnaDePersona : public QFrame {
 // One movement: dot, what and when, the amount, and its delete button.
 QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& fila);
 
-// The movement rows in the given order; a row whose reading did not change is kept.
-class ListaDeMovimientos : public QWidget {
+// The movement rows in the given order; a row whose reading did not change is kept. The
+// rows are stacked by hand and the list remembers its height for each width: the page is
+// laid out again on every chooser click, and the scroll area asks at two widths (with and
+// without its bar), which would otherwise re-shape every wrapped label of sixty rows.
+class ListaDeMovimientos : public AltoRecordado {
  public:
   explicit ListaDeMovimientos(TarveloApp& app, QWidget* padre = nullptr);
   void mostrar(std::vector<FilaMovimiento> filas);
+
+ protected:
+  int medir(int ancho) const override;
+  void colocar() override;  // the rows one under the other
 
  private:
   struct Fila {
@@ -50,7 +58,6 @@ class ListaDeMovimientos : public QWidget {
     QWidget* widget;
   };
   TarveloApp& app_;
-  QVBoxLayout* columna_;
   std::vector<Fila> mostradas_;
 };
 

@@ -148,6 +148,13 @@ class PlataPantallaTest : public QObject {
     prueba::escribir(campo, ",5");
     QTRY_COMPARE(linea_conteo(app), QStringLiteral("La app dice $1.000. Sobran $0,50"));
 
+    // A long refusal wraps onto a second line, shown whole.
+    campo->setText(QString(120, QLatin1Char('x')));
+    QLabel* linea = prueba::buscar<QLabel>(&app, QStringLiteral("linea-conteo"));
+    QTRY_VERIFY(linea->text().startsWith("No entiendo el monto"));
+    QTRY_VERIFY(linea->height() >= linea->heightForWidth(linea->width()));
+    QVERIFY(linea->heightForWidth(linea->width()) > linea->fontMetrics().height() * 3 / 2);
+
     // The line follows the chosen account.
     HALLAR(yo, Pulsable, &app, "contar-2");
     prueba::pulsar(yo);
