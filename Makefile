@@ -25,6 +25,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_ui
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_resumen
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_deudas
+	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_plata
 
 clean:
 	rm -rf build

@@ -14,6 +14,7 @@
 #include "modelo/movimientos.hpp"
 #include "ui/piezas/elegir.hpp"
 #include "ui/deudas/deudas_acciones.hpp"
+#include "ui/plata/plata_acciones.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/revelar.hpp"
 #include "ui/shell/ventana.hpp"
@@ -62,6 +63,17 @@ void guardar_captura(QWidget& w, const QDir& carpeta, const QString& nombre) {
   w.grab().save(carpeta.filePath(nombre + QStringLiteral(".png")));
 }
 
+// The whole page inside the scroll container `scroll`, below the window's fold too.
+void guardar_pagina_entera(QWidget& w, const char* scroll, const QDir& carpeta, const QString& nombre) {
+  QApplication::processEvents();
+  auto* area = w.findChild<QScrollArea*>(QString::fromLatin1(scroll));
+  if (area == nullptr) return;
+  QPixmap entera(area->widget()->size());
+  entera.fill(Qt::black);  // the window's background, which the page itself does not paint
+  area->widget()->render(&entera);
+  entera.save(carpeta.filePath(nombre + QStringLiteral(".png")));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,14 +101,18 @@ int main(int argc, char** argv) {
   // The whole of "Anotar", below the window's fold too.
   ventana.ir_a_pantalla(Pantalla::Anotar);
   ventana.refrescar();
-  QApplication::processEvents();
-  if (auto* scroll = ventana.findChild<QScrollArea*>(QStringLiteral("anotar-scroll"))) {
-    QWidget* contenido = scroll->widget();
-    QPixmap entera(contenido->size());
-    entera.fill(Qt::black);  // the window's background, which the page itself does not paint
-    contenido->render(&entera);
-    entera.save(destino.filePath(QStringLiteral("1-anotar-entera.png")));
-  }
+  guardar_pagina_entera(ventana, "anotar-scroll", destino, QStringLiteral("1-anotar-entera"));
+
+  // "Plata" with a transfer and a cash count among its movements, and the card's form open.
+  ventana.ir_a_pantalla(Pantalla::Plata);
+  ventana.aplicar([](Libro& l) -> Resultado<std::string> {
+    registrar_pase(l, ahora(), 2, 3, 2500000);
+    return contar_plata(l, ahora(), 1, 4400000);
+  });
+  abrir_form_cuenta(ventana, ModoCuenta::Editar, 4);
+  ventana.refrescar();
+  guardar_captura(ventana, destino, QStringLiteral("3-plata-cuenta"));
+  guardar_pagina_entera(ventana, "plata-scroll", destino, QStringLiteral("3-plata-entera"));
 
   ventana.ir_a_pantalla(Pantalla::Ajustes);
   ventana.guardar_nombres();
@@ -111,6 +127,7 @@ int main(int argc, char** argv) {
   elegir_semana_o_mes(ventana, Periodo::Mes);
   ventana.refrescar();
   guardar_captura(ventana, destino, QStringLiteral("2-resumen-mes"));
+
   // "Deudas": the borrowed money paid off through its payment form, a loan recorded in
   // installments through the new-debt form, and the payment form open on Carlos's debt.
   ventana.ir_a_pantalla(Pantalla::Deudas);
@@ -140,14 +157,7 @@ int main(int argc, char** argv) {
   // The whole page, in a window tall enough to hold it.
   ventana.resize(tamano_inicial.width(), 1400);
   ventana.refrescar();
-  QApplication::processEvents();
-  if (auto* scroll = ventana.findChild<QScrollArea*>(QStringLiteral("deudas-scroll"))) {
-    QWidget* contenido = scroll->widget();
-    QPixmap entera(contenido->size());
-    entera.fill(Qt::black);
-    contenido->render(&entera);
-    entera.save(destino.filePath(QStringLiteral("4-deudas-entera.png")));
-  }
+  guardar_pagina_entera(ventana, "deudas-scroll", destino, QStringLiteral("4-deudas-entera"));
   ventana.resize(tamano_inicial);
 
   // A second view on the same folder finds it locked and shows the load-error page.

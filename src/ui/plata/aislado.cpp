@@ -1,0 +1,55 @@
+#include "ui/plata/aislado.hpp"
+
+#include <QEvent>
+
+namespace tarvelo {
+
+namespace {
+constexpr std::size_t anchos_recordados = 4;
+}
+
+AltoRecordado::AltoRecordado(QWidget* padre) : QWidget(padre) {
+  QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  p.setHeightForWidth(true);
+  setSizePolicy(p);
+}
+
+int AltoRecordado::heightForWidth(int ancho) const {
+  for (const auto& [a, alto] : altos_) {
+    if (a == ancho) return alto;
+  }
+  const int alto = medir(ancho);
+  if (altos_.size() == anchos_recordados) altos_.erase(altos_.begin());
+  altos_.emplace_back(ancho, alto);
+  return alto;
+}
+
+QSize AltoRecordado::sizeHint() const { return {0, heightForWidth(width())}; }
+
+void AltoRecordado::medir_de_nuevo() {
+  altos_.clear();
+  if (heightForWidth(width()) != height()) updateGeometry();
+  colocar();
+}
+
+bool AltoRecordado::event(QEvent* e) {
+  // What it holds changed size: it asks this holder, not the page's layout.
+  if (e->type() == QEvent::LayoutRequest) {
+    medir_de_nuevo();
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void AltoRecordado::resizeEvent(QResizeEvent*) { colocar(); }
+
+Aislado::Aislado(QWidget* hijo, QWidget* padre) : AltoRecordado(padre), hijo_(hijo) { hijo_->setParent(this); }
+
+int Aislado::medir(int ancho) const {
+  const int alto = hijo_->hasHeightForWidth() ? hijo_->heightForWidth(ancho) : -1;
+  return alto >= 0 ? alto : hijo_->sizeHint().height();
+}
+
+void Aislado::colocar() { hijo_->setGeometry(rect()); }
+
+}  // namespace tarvelo

@@ -1,0 +1,233 @@
+#include "ui/plata/plata_listas.hpp"
+
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QLabel>
+
+#include "dinero/dinero.hpp"
+#include "fechas/fechas.hpp"
+#include "ui/piezas/elegir.hpp"
+#include "ui/piezas/iconos.hpp"
+#include "ui/piezas/piezas.hpp"
+#include "ui/plata/plata_acciones.hpp"
+#include "ui/plata/plata_elegir.hpp"
+#include "ui/shell/app.hpp"
+#include "ui/shell/aviso.hpp"
+
+namespace tarvelo {
+
+using estilo::rem;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QLabel* cifra(const QString& texto, std::uint32_t color, int peso) {
+  QLabel* l = texto_plano(texto);
+  l->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: %2;").arg(estilo::css(color)).arg(peso));
+  return l;
+}
+
+// An account row: the name takes the width the figure and the pencil leave, wrapping. When
+// that is too narrow for it (a half-page column, a card that owes millions) the figure goes
+// under the name, at the right, so that neither is cut.
+class RenglonDeCuenta : public QLayout {
+ public:
+  RenglonDeCuenta(QWidget* padre, int espacio) : QLayout(padre), espacio_(espacio) { setContentsMargins(0, 0, 0, 0); }
+  ~RenglonDeCuenta() override { qDeleteAll(items_); }
+
+  void addItem(QLayoutItem* item) override { items_.append(item); }
+  int count() const override { return static_cast<int>(items_.size()); }
+  QLayoutItem* itemAt(int i) const override { return items_.value(i); }
+  QLayoutItem* takeAt(int i) override { return i >= 0 && i < items_.size() ? items_.takeAt(i) : nullptr; }
+  Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int ancho) const override { return acomodar(QRect(0, 0, ancho, 0), false); }
+  QSize minimumSize() const override { return {derecha()->sizeHint().width(), 0}; }
+  QSize sizeHint() const override {
+    const int ancho = nombre()->sizeHint().width() + espacio_ + derecha()->sizeHint().width();
+    return {ancho, heightForWidth(ancho)};
+  }
+  void setGeometry(const QRect& r) override {
+    QLayout::setGeometry(r);
+    acomodar(r, true);
+  }
+
+ private:
+  QLayoutItem* nombre() const { return items_.at(0); }
+  QLayoutItem* derecha() const { return items_.at(1); }
+
+  int acomodar(const QRect& r, bool mover) const {
+    if (items_.size() < 2) return 0;
+    const QSize d = derecha()->sizeHint();
+    const int al_lado = r.width() - d.width() - espacio_;
+    const int justo = std::min(nombre()->sizeHint().width(), rem(6));
+    if (al_lado >= justo) {
+      const int alto_nombre = nombre()->heightForWidth(al_lado);
+      const int alto = std::max(alto_nombre, d.height());
+      if (mover) {
+        nombre()->setGeometry(QRect(r.x(), r.y() + (alto - alto_nombre) / 2, al_lado, alto_nombre));
+        derecha()->setGeometry(QRect(r.right() + 1 - d.width(), r.y() + (alto - d.height()) / 2, d.width(), d.height()));
+      }
+      return alto;
+    }
+    const int alto_nombre = nombre()->heightForWidth(r.width());
+    if (mover) {
+      nombre()->setGeometry(QRect(r.x(), r.y(), r.width(), alto_nombre));
+      derecha()->setGeometry(QRect(r.right() + 1 - d.width(), r.y() + alto_nombre, d.width(), d.height()));
+    }
+    return alto_nombre + d.height();
+  }
+
+  QList<QLayoutItem*> items_;
+  int espacio_;
+};
+
+}  // namespace
+
+QWidget* tarjeta_de_cuenta(TarveloApp& app, const VistaDeCuenta& c) {
+  auto* fila_cuenta = new QWidget;
+  auto* l = new RenglonDeCuenta(fila_cuenta, rem(0.5));
+  // "tarjeta" stays beside the name, so that what a card owes has the whole line under it.
+  auto* izquierda = new QWidget;
+  auto* li = fila(izquierda, rem(0.5));
+  li->setAlignment({});
+  auto* nombre = texto_plano(q(c.nombre));
+  nombre->setWordWrap(true);
+  li->addWidget(nombre);
+  if (c.tarjeta) li->addWidget(leyenda(QStringLiteral("tarjeta")), 0, Qt::AlignVCenter);
+  li->addStretch(1);
+  l->addWidget(izquierda);
+
+  auto* derecha = new QWidget;
+  auto* ld = fila(derecha, rem(0.5));
+  ld->addWidget(cifra(q(c.figura), c.color, 600));
+  const Id id = c.id;
+  Pulsable* lapiz = boton_icono(QStringLiteral("cuenta-%1").arg(id), iconos::lapiz);
+  QObject::connect(lapiz, &Pulsable::pulsado, &app, [&app, id] { al_editar_cuenta(app, id); });
+  ld->addWidget(lapiz);
+  l->addWidget(derecha);
+  return fila_cuenta;
+}
+
+ColumnaDePersona::ColumnaDePersona(TarveloApp& app, Persona persona) : app_(app) {
+  setProperty("clase", "seccion");
+  auto* l = columna(this, rem(0.5));
+  l->setContentsMargins(rem(1), rem(1), rem(1), rem(1));
+  auto* cabecera = new QWidget;
+  auto* lc = fila(cabecera, rem(0.375));
+  lc->addWidget(punto(color_de_persona(persona)));
+  nombre_ = leyenda(QString());
+  nombre_->setWordWrap(false);
+  lc->addWidget(nombre_, 1);
+  l->addWidget(cabecera);
+  total_ = texto_plano();
+  total_->setObjectName(QStringLiteral("total-%1").arg(mostrar_persona(persona)));
+  total_->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700;"));
+  l->addWidget(total_);
+  auto* cuentas = new QWidget;
+  filas_ = columna(cuentas, rem(0.5));
+  l->addWidget(cuentas);
+  l->addStretch(1);
+  QSizePolicy politica(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  politica.setHorizontalStretch(1);
+  setSizePolicy(politica);
+}
+
+void ColumnaDePersona::mostrar(const VistaDePersona& v) {
+  nombre_->setText(q(v.nombre));
+  total_->setText(q(v.total));
+  poner_estado(total_, "rojo", v.total_en_rojo);
+  if (v.cuentas == mostradas_) return;
+  for (QWidget* w : widgets_) soltar(w);
+  widgets_.clear();
+  for (const VistaDeCuenta& c : v.cuentas) {
+    widgets_.push_back(tarjeta_de_cuenta(app_, c));
+    filas_->addWidget(widgets_.back());
+    widgets_.back()->show();
+  }
+  mostradas_ = v.cuentas;
+}
+
+QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& m) {
+  auto* caja = new QFrame;
+  caja->setProperty("clase", "seccion");
+  auto* l = fila(caja, rem(0.75));
+  // Each item is centred on its own: a layout centred as a whole takes the height of its
+  // one-line hint and cuts a detail that wraps.
+  l->setAlignment({});
+  l->setContentsMargins(rem(0.875), rem(0.5), rem(0.875), rem(0.5));
+  l->addWidget(punto(m.color_punto), 0, Qt::AlignVCenter);
+
+  auto* datos = que_crece();
+  QSizePolicy politica = datos->sizePolicy();
+  politica.setHeightForWidth(true);
+  datos->setSizePolicy(politica);
+  auto* col = columna(datos, 0);
+  auto* concepto = texto_plano(q(m.concepto));
+  concepto->setWordWrap(true);
+  col->addWidget(concepto);
+  col->addWidget(leyenda(q(fecha_corta(m.fecha.fecha) + " · " + m.detalle)));
+  l->addWidget(datos, 1);
+
+  l->addWidget(cifra(q(formatear_monto(m.monto)), m.color_monto, 400), 0, Qt::AlignVCenter);
+  l->addWidget(boton_borrar(app, m.registro), 0, Qt::AlignVCenter);
+  return caja;
+}
+
+ListaDeMovimientos::ListaDeMovimientos(TarveloApp& app, QWidget* padre) : AltoRecordado(padre), app_(app) {}
+
+namespace {
+constexpr int hueco_entre_filas = rem(0.75);  // the page's own gap between items
+}  // namespace
+
+int ListaDeMovimientos::medir(int ancho) const {
+  int alto = 0;
+  for (const Fila& f : mostradas_) {
+    if (alto > 0) alto += hueco_entre_filas;
+    alto += f.widget->heightForWidth(ancho);
+  }
+  return alto;
+}
+
+void ListaDeMovimientos::colocar() {
+  int y = 0;
+  for (const Fila& f : mostradas_) {
+    const int alto = f.widget->heightForWidth(width());
+    f.widget->setGeometry(0, y, width(), alto);
+    y += alto + hueco_entre_filas;
+  }
+}
+
+void ListaDeMovimientos::mostrar(std::vector<FilaMovimiento> filas) {
+  if (std::equal(filas.begin(), filas.end(), mostradas_.begin(), mostradas_.end(),
+                 [](const FilaMovimiento& f, const Fila& m) { return f == m.vista; })) {
+    return;
+  }
+  std::vector<Fila> antes = std::move(mostradas_);
+  std::vector<bool> usada(antes.size(), false);
+  std::vector<Fila> ahora;
+  ahora.reserve(filas.size());
+  for (FilaMovimiento& f : filas) {
+    // At most 60 rows: a linear search costs less than a map.
+    std::size_t k = 0;
+    while (k < antes.size() && (usada[k] || !(antes[k].vista == f))) ++k;
+    if (k < antes.size()) {
+      usada[k] = true;
+      ahora.push_back(std::move(antes[k]));
+    } else {
+      QWidget* w = fila_de_movimiento(app_, f);
+      w->setParent(this);
+      ahora.push_back({std::move(f), w});
+    }
+    ahora.back().widget->show();
+  }
+  for (std::size_t k = 0; k < antes.size(); ++k) {
+    if (!usada[k]) soltar(antes[k].widget);
+  }
+  mostradas_ = std::move(ahora);
+  medir_de_nuevo();
+}
+
+}  // namespace tarvelo

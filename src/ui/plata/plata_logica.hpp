@@ -1,0 +1,97 @@
+#pragma once
+// What the "Plata" screen computes without touching a widget: the account each chooser
+// stands on, the people's columns, the cash count's comparison line and the movement list.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "modelo/libro.hpp"
+
+namespace tarvelo {
+
+inline constexpr std::uint32_t color_ella_plata = 0xF472B6;
+inline constexpr std::uint32_t color_yo_plata = 0x4CB8FF;
+inline constexpr std::uint32_t color_verde_plata = 0x6EE7A8;
+inline constexpr std::uint32_t color_rojo_plata = 0xFF8C97;
+inline constexpr std::uint32_t color_gris_plata = 0x8A8A8A;
+inline constexpr std::uint32_t color_ambar_plata = 0xF5B942;
+inline constexpr std::uint32_t color_texto_plata = 0xEDEDED;
+
+// The movement list shows this many rows at most.
+inline constexpr std::size_t movimientos_a_mostrar = 60;
+
+// The chosen account when it exists and is no card, else the first such account of the
+// book, else 0.
+Id cuenta_elegida(const Libro& libro, std::optional<Id> elegida);
+// The chosen account when it exists and is no card (even when it is `otra`), else the first
+// such account other than `otra`, else `otra` itself.
+Id cuenta_elegida_distinta(const Libro& libro, std::optional<Id> elegida, Id otra);
+
+// Every account's name as shown, by identifier: the one place the page asks for them.
+using NombresDeCuentas = std::unordered_map<Id, std::string>;
+NombresDeCuentas nombres_de_cuentas(const Libro& libro);
+// "?" for an identifier no account has, as `nombre_para_mostrar` says it.
+const std::string& nombre_en(const NombresDeCuentas& nombres, Id cuenta);
+
+// What the page shows of every account, asked once per refresh.
+struct CifraDeCuenta {
+  Monto saldo = 0;
+  bool recibio = false;  // money ever came in
+  Monto deben = 0;       // a card: what is still owed on it
+};
+using CifrasDeCuentas = std::unordered_map<Id, CifraDeCuenta>;
+CifrasDeCuentas cifras_de_cuentas(const Libro& libro);
+
+// The person's accounts, in book order.
+std::vector<const Cuenta*> cuentas_de_persona(const std::vector<Cuenta>& cuentas, Persona persona);
+
+// One account row of a person's column.
+struct VistaDeCuenta {
+  Id id = 0;
+  std::string nombre;  // as stored
+  bool tarjeta = false;
+  std::string figura;  // "Deben $1", "Sin deuda", the balance or "sin cargar"
+  std::uint32_t color = 0;
+  friend bool operator==(const VistaDeCuenta&, const VistaDeCuenta&) = default;
+};
+
+struct VistaDePersona {
+  std::string nombre;
+  std::string total;  // "—" while nothing is recorded
+  bool total_en_rojo = false;
+  std::vector<VistaDeCuenta> cuentas;  // cards last, book order within each group
+  friend bool operator==(const VistaDePersona&, const VistaDePersona&) = default;
+};
+VistaDePersona vista_de_persona(const Libro& libro, Persona persona, const CifrasDeCuentas& cifras);
+
+// The line under the cash count for the text typed (trimmed), against the account's balance.
+std::string linea_de_conteo(std::string_view escrito, Monto saldo, bool recibio);
+
+// One row of the movement list.
+struct FilaMovimiento {
+  Registro registro;
+  std::string concepto;
+  std::string detalle;
+  Monto monto = 0;
+  FechaHora fecha;
+  std::uint32_t color_punto = 0;
+  std::uint32_t color_monto = 0;
+  friend bool operator==(const FilaMovimiento&, const FilaMovimiento&) = default;
+};
+
+FilaMovimiento fila_de_ingreso(const Libro& libro, const NombresDeCuentas& nombres, const Ingreso& i);
+FilaMovimiento fila_de_ajuste(const Libro& libro, const NombresDeCuentas& nombres, const Ajuste& a);
+FilaMovimiento fila_de_pase(const Libro& libro, const NombresDeCuentas& nombres, const Pase& p);
+
+// The `limite` most recent incomes, adjustments and transfers, newest first; those of one
+// moment keep incomes, then adjustments, then transfers, each in book order. Only the rows
+// shown are built, however long the book.
+std::vector<FilaMovimiento> juntar_movimientos(const Libro& libro, const NombresDeCuentas& nombres,
+                                               std::size_t limite);
+
+}  // namespace tarvelo
