@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "almacen/almacen.hpp"
@@ -83,7 +84,10 @@ class Carpeta {
     if (!mkdtemp(plantilla.data())) std::abort();
     ruta_ = plantilla;
   }
-  ~Carpeta() { std::filesystem::remove_all(ruta_); }
+  ~Carpeta() {
+    std::error_code ec;
+    std::filesystem::remove_all(ruta_, ec);
+  }
   const std::filesystem::path& ruta() const { return ruta_; }
 
  private:
@@ -107,7 +111,10 @@ void guardar(benchmark::State& estado) {
   const Libro& l = libro(estado.range(0));
   const Fecha hoy{std::chrono::year{2025}, std::chrono::December, std::chrono::day{16}};
   Carpeta carpeta;
-  if (!guardar_libro(carpeta.ruta(), l, hoy) || !guardar_libro(carpeta.ruta(), l, hoy)) std::abort();
+  if (!guardar_libro(carpeta.ruta(), l, hoy) || !guardar_libro(carpeta.ruta(), l, hoy)) {
+    estado.SkipWithError("the first saves failed");  // and the folder still goes away
+    return;
+  }
   for (auto _ : estado) {
     auto guardado = guardar_libro(carpeta.ruta(), l, hoy);
     if (!guardado) estado.SkipWithError(guardado.error().texto().c_str());
@@ -130,8 +137,8 @@ void csv(benchmark::State& estado) {
 // not a thousand times in a row, and the larger book never fits in the cache anyway.
 void enfriar(benchmark::State& estado, bool frio) {
   if (!frio) return;
-  static std::vector<char> relleno(128 << 20);
   estado.PauseTiming();
+  static std::vector<char> relleno(128 << 20);  // its first touch is not timed either
   for (std::size_t i = 0; i < relleno.size(); i += 64) ++relleno[i];
   benchmark::ClobberMemory();
   estado.ResumeTiming();
@@ -142,6 +149,14 @@ void saldos(benchmark::State& estado, bool frio) {
   for (auto _ : estado) {
     enfriar(estado, frio);
     for (const Cuenta& c : l.cuentas) benchmark::DoNotOptimize(saldo_cuenta(l, c.id));
+  }
+}
+
+void saldos_una_pasada(benchmark::State& estado, bool frio) {
+  const Libro& l = libro(estado.range(0));
+  for (auto _ : estado) {
+    enfriar(estado, frio);
+    benchmark::DoNotOptimize(saldos_de_cuentas(l));
   }
 }
 
@@ -163,6 +178,8 @@ TARVELO_BENCH(BENCHMARK(guardar));
 TARVELO_BENCH(BENCHMARK(csv));
 TARVELO_BENCH(BENCHMARK_CAPTURE(saldos, caliente, false));
 TARVELO_BENCH(BENCHMARK_CAPTURE(saldos, frio, true));
+TARVELO_BENCH(BENCHMARK_CAPTURE(saldos_una_pasada, caliente, false));
+TARVELO_BENCH(BENCHMARK_CAPTURE(saldos_una_pasada, frio, true));
 TARVELO_BENCH(BENCHMARK_CAPTURE(resumen_mes, caliente, false));
 TARVELO_BENCH(BENCHMARK_CAPTURE(resumen_mes, frio, true));
 
