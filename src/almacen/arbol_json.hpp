@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "almacen/error.hpp"
@@ -16,33 +17,40 @@ namespace tarvelo {
 
 enum class TipoJson : std::uint8_t { Nulo, Falso, Verdadero, Entero, Numero, Texto, Arreglo, Objeto };
 
-// How the tree is held: one flat array of nodes, each container followed by what it holds.
+// How the tree is held: one flat array of eight-byte nodes, each container followed by what
+// it holds, and strings viewed in the text wherever they had no escapes to decode.
 namespace detalle_json {
 
 enum class Clase : std::uint8_t {
   Nulo,
   Falso,
   Verdadero,
-  Positivo,      // dato: the value
-  Negativo,      // dato: the value's two's-complement bits
-  EnteroGrande,  // an integer no 64-bit type holds; dato: offset in the text
-  Decimal,       // fraction or exponent; dato: offset in the text
-  Texto,         // no escapes; dato: offset in the text
+  Positivo,  // dato: the value, below 2^32
+  Negativo,  // dato: the value's magnitude, below 2^32
+  Escrito,   // any other integer, read again from the text when asked; dato: offset in the text
+  Decimal,   // fraction or exponent; dato: offset in the text
+  Texto,     // no escapes; dato: offset in the text
   Decodificado,  // had escapes; dato: offset in `decodificado`
-  Arreglo,       // dato: index of the node after everything it holds
-  Objeto,        // the same; its nodes alternate key and value
+  Arreglo,   // dato: index of the node after everything it holds
+  Objeto,    // the same; its nodes alternate key and value
 };
 
+// The class sits in the top four bits of `largo_y_clase`, a length or count in the rest; a
+// length that does not fit there (only a document of hundreds of megabytes has one) is kept
+// in `Datos::largos` and the field holds `largo_aparte`.
+inline constexpr unsigned bits_de_largo = 28;
+inline constexpr std::uint32_t largo_aparte = (std::uint32_t{1} << bits_de_largo) - 1;
+
 struct Nodo {
-  std::uint64_t dato;
-  std::uint32_t largo;  // bytes of a text or number; elements or members of a container
-  Clase clase;
+  std::uint32_t dato;
+  std::uint32_t largo_y_clase;  // bytes of a text or number; elements or members of a container
 };
 
 struct Datos {
   std::string texto;
   std::string decodificado;
   std::vector<Nodo> nodos;
+  std::unordered_map<std::uint32_t, std::uint32_t> largos;  // by node index
 };
 
 }  // namespace detalle_json
@@ -80,7 +88,9 @@ class ValorJson {
  private:
   friend class ArbolJson;
   ValorJson(const detalle_json::Datos* d, std::uint32_t i) : datos_(d), indice_(i) {}
-  const detalle_json::Nodo& nodo() const;
+  detalle_json::Clase clase() const;
+  std::uint32_t dato() const;
+  std::uint32_t largo() const;
   ValorJson siguiente() const;  // the value after this one and all it holds
 
   const detalle_json::Datos* datos_;
@@ -124,7 +134,10 @@ class ArbolJson {
  public:
   // Parses one JSON text (UTF-8, nothing but white space after the value; a leading
   // byte-order mark is a syntax error). The error's text names the line and column.
-  static ResultadoDatos<ArbolJson> analizar(std::string texto);
+  // `largo_maximo`, the length from which a node's goes to `Datos::largos`, is lowered
+  // only by a test of that path.
+  static ResultadoDatos<ArbolJson> analizar(std::string texto,
+                                           std::uint32_t largo_maximo = detalle_json::largo_aparte);
 
   ValorJson raiz() const;
 
