@@ -2,9 +2,13 @@
 // the same five times larger (argument 5).
 
 #include <benchmark/benchmark.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -61,12 +65,24 @@ void escribir(benchmark::State& estado) {
   tamano(estado, documento(estado.range(0)).size());
 }
 
+// Evicts the book from the processor's caches, untimed: a screen is drawn after other work,
+// not a thousand times in a row, and the larger book never fits in the cache anyway.
+void enfriar(benchmark::State& estado, bool frio) {
+  if (!frio) return;
+  estado.PauseTiming();
+  static std::vector<char> relleno(128 << 20);  // its first touch is not timed either
+  for (std::size_t i = 0; i < relleno.size(); i += 64) ++relleno[i];
+  benchmark::ClobberMemory();
+  estado.ResumeTiming();
+}
+
 void leer(benchmark::State& estado) {
   const std::string& texto = documento(estado.range(0));
   for (auto _ : estado) {
     estado.PauseTiming();
     std::string copia = texto;  // the opening reads the file into a buffer it hands over
     estado.ResumeTiming();
+    enfriar(estado, true);  // the ten-year text would stay in the cache, the larger one never
     auto arbol = ArbolJson::analizar(std::move(copia));
     if (!arbol) estado.SkipWithError(arbol.error().texto().c_str());
     auto leido = leer_libro(arbol.valor().raiz());
@@ -133,17 +149,6 @@ void csv(benchmark::State& estado) {
   tamano(estado, bytes);
 }
 
-// Evicts the book from the processor's caches, untimed: a screen is drawn after other work,
-// not a thousand times in a row, and the larger book never fits in the cache anyway.
-void enfriar(benchmark::State& estado, bool frio) {
-  if (!frio) return;
-  estado.PauseTiming();
-  static std::vector<char> relleno(128 << 20);  // its first touch is not timed either
-  for (std::size_t i = 0; i < relleno.size(); i += 64) ++relleno[i];
-  benchmark::ClobberMemory();
-  estado.ResumeTiming();
-}
-
 void saldos(benchmark::State& estado, bool frio) {
   const Libro& l = libro(estado.range(0));
   for (auto _ : estado) {
@@ -186,4 +191,18 @@ TARVELO_BENCH(BENCHMARK_CAPTURE(resumen_mes, frio, true));
 }  // namespace
 }  // namespace tarvelo
 
-BENCHMARK_MAIN();
+// Freed memory stays with the process, for every book size alike: otherwise whether an
+// iteration pays the system's page faults again depends on glibc's thresholds (a 15 MB text
+// is kept, a 75 MB one handed back each time). A fresh process's opening, faults included,
+// is what `tarvelo_libro_grande saldos` measures.
+int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+#endif
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
