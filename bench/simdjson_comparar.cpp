@@ -44,26 +44,26 @@ void tamano(benchmark::State& estado) {
   estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * bytes));
 }
 
+// Our tree of a copy of the text, made untimed, as the opening hands over the bytes it read.
+ResultadoDatos<ArbolJson> nuestro_arbol_de(benchmark::State& estado, const std::string& texto) {
+  estado.PauseTiming();
+  std::string copia = texto;
+  estado.ResumeTiming();
+  auto arbol = ArbolJson::analizar(std::move(copia));
+  if (!arbol) estado.SkipWithError(arbol.error().texto().c_str());
+  return arbol;
+}
+
 void nuestro_arbol(benchmark::State& estado) {
   const std::string& texto = documento(estado.range(0));
-  for (auto _ : estado) {
-    estado.PauseTiming();
-    std::string copia = texto;
-    estado.ResumeTiming();
-    auto arbol = ArbolJson::analizar(std::move(copia));
-    if (!arbol) estado.SkipWithError(arbol.error().texto().c_str());
-    benchmark::DoNotOptimize(arbol);
-  }
+  for (auto _ : estado) benchmark::DoNotOptimize(nuestro_arbol_de(estado, texto));
   tamano(estado);
 }
 
 void nuestro_libro_y_saldos(benchmark::State& estado) {
   const std::string& texto = documento(estado.range(0));
   for (auto _ : estado) {
-    estado.PauseTiming();
-    std::string copia = texto;
-    estado.ResumeTiming();
-    auto arbol = ArbolJson::analizar(std::move(copia));
+    auto arbol = nuestro_arbol_de(estado, texto);
     auto libro = leer_libro(arbol.valor().raiz());
     if (!libro) estado.SkipWithError(libro.error().texto().c_str());
     benchmark::DoNotOptimize(saldos_de_cuentas(libro.valor()));
