@@ -214,20 +214,16 @@ class Analizador {
     const bool negativo = *p_ == '-';
     if (negativo) ++p_;
     if (p_ == fin_) return fallar_aqui("EOF while parsing a value");
-    std::uint64_t magnitud = 0;
-    bool desborda = false;
+    const char* cifras = p_;
     if (*p_ == '0') {
       ++p_;
       if (p_ != fin_ && es_digito(*p_)) return fallar_aqui("invalid number");
     } else if (es_digito(*p_)) {
-      for (; p_ != fin_ && es_digito(*p_); ++p_) {
-        const auto cifra = static_cast<std::uint64_t>(*p_ - '0');
-        if (magnitud > (std::numeric_limits<std::uint64_t>::max() - cifra) / 10) desborda = true;
-        magnitud = magnitud * 10 + cifra;
-      }
+      while (p_ != fin_ && es_digito(*p_)) ++p_;
     } else {
       return fallar_aqui("invalid number");
     }
+    const auto largo_entero = p_ - cifras;
     bool entero = true;
     if (p_ != fin_ && *p_ == '.') {
       entero = false;
@@ -247,9 +243,12 @@ class Analizador {
     if (!entero) {
       // Its value is never needed: no field of the document takes a fraction.
       agregar(offset, largo, Clase::Decimal);
-    } else if (desborda || magnitud > std::numeric_limits<std::uint32_t>::max()) {
+    } else if (largo_entero > 9) {
+      // Ten digits or more may not fit the node: read again from the text when asked.
       agregar(offset, largo, Clase::Escrito);
     } else {
+      std::uint32_t magnitud = 0;
+      for (const char* c = cifras; c != cifras + largo_entero; ++c) magnitud = magnitud * 10 + static_cast<std::uint32_t>(*c - '0');
       agregar(magnitud, 0, negativo && magnitud != 0 ? Clase::Negativo : Clase::Positivo);
     }
     return true;
