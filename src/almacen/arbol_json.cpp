@@ -29,21 +29,7 @@ EnteroEscrito leer_entero(std::string_view escrito) {
 
 }  // namespace
 
-Clase ValorJson::clase() const {
-  return static_cast<Clase>(datos_->nodos[indice_].largo_y_clase >> detalle_json::bits_de_largo);
-}
-
-std::uint32_t ValorJson::dato() const { return datos_->nodos[indice_].dato; }
-
-std::uint32_t ValorJson::largo() const {
-  const std::uint32_t l = datos_->nodos[indice_].largo_y_clase & detalle_json::largo_aparte;
-  return l == detalle_json::largo_aparte ? datos_->largos.at(indice_) : l;
-}
-
-ValorJson ValorJson::siguiente() const {
-  const Clase c = clase();
-  return {datos_, c == Clase::Arreglo || c == Clase::Objeto ? dato() : indice_ + 1};
-}
+std::uint32_t ValorJson::largo_aparte() const { return datos_->largos.at(indice_); }
 
 TipoJson ValorJson::tipo() const {
   switch (clase()) {
@@ -89,13 +75,6 @@ std::string_view ValorJson::numero_escrito() const {
   const Clase c = clase();
   const bool grande = c == Clase::Escrito && !entero_sin_signo() && !entero_con_signo();
   if (c == Clase::Decimal || grande) return std::string_view(datos_->texto).substr(dato(), largo());
-  return {};
-}
-
-std::string_view ValorJson::texto() const {
-  const Clase c = clase();
-  if (c == Clase::Texto) return std::string_view(datos_->texto).substr(dato(), largo());
-  if (c == Clase::Decodificado) return std::string_view(datos_->decodificado).substr(dato(), largo());
   return {};
 }
 

@@ -60,17 +60,22 @@ struct Datos {
 class ValorJson {
  public:
   TipoJson tipo() const;
-  bool es_objeto() const { return tipo() == TipoJson::Objeto; }
-  bool es_arreglo() const { return tipo() == TipoJson::Arreglo; }
-  bool es_nulo() const { return tipo() == TipoJson::Nulo; }
+  bool es_objeto() const { return clase() == detalle_json::Clase::Objeto; }
+  bool es_arreglo() const { return clase() == detalle_json::Clase::Arreglo; }
+  bool es_nulo() const { return clase() == detalle_json::Clase::Nulo; }
 
   // An integer (no fraction, no exponent) that fits the type; none otherwise.
   std::optional<std::uint64_t> entero_sin_signo() const;
   std::optional<std::int64_t> entero_con_signo() const;
   // A number exactly as the document wrote it.
   std::string_view numero_escrito() const;
-  // A string's bytes, escapes decoded (UTF-8).
-  std::string_view texto() const;
+  // A string's bytes, escapes decoded (UTF-8). The parser placed it within its buffer.
+  std::string_view texto() const {
+    const detalle_json::Clase c = clase();
+    if (c != detalle_json::Clase::Texto && c != detalle_json::Clase::Decodificado) return {};
+    const std::string& fuente = c == detalle_json::Clase::Texto ? datos_->texto : datos_->decodificado;
+    return {fuente.data() + dato(), largo()};
+  }
   // Elements of an array, members of an object.
   std::size_t cantidad() const;
 
@@ -88,10 +93,23 @@ class ValorJson {
  private:
   friend class ArbolJson;
   ValorJson(const detalle_json::Datos* d, std::uint32_t i) : datos_(d), indice_(i) {}
-  detalle_json::Clase clase() const;
-  std::uint32_t dato() const;
-  std::uint32_t largo() const;
-  ValorJson siguiente() const;  // the value after this one and all it holds
+  // Inline: reading a book asks these a few million times.
+  const detalle_json::Nodo& nodo() const { return datos_->nodos[indice_]; }
+  detalle_json::Clase clase() const {
+    return static_cast<detalle_json::Clase>(nodo().largo_y_clase >> detalle_json::bits_de_largo);
+  }
+  std::uint32_t dato() const { return nodo().dato; }
+  std::uint32_t largo() const {
+    const std::uint32_t l = nodo().largo_y_clase & detalle_json::largo_aparte;
+    return l == detalle_json::largo_aparte ? largo_aparte() : l;
+  }
+  std::uint32_t largo_aparte() const;
+  // The value after this one and all it holds.
+  ValorJson siguiente() const {
+    const detalle_json::Clase c = clase();
+    const bool contenedor = c == detalle_json::Clase::Arreglo || c == detalle_json::Clase::Objeto;
+    return {datos_, contenedor ? dato() : indice_ + 1};
+  }
 
   const detalle_json::Datos* datos_;
   std::uint32_t indice_;
