@@ -2,13 +2,9 @@
 // the same five times larger (argument 5).
 
 #include <benchmark/benchmark.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -21,6 +17,7 @@
 #include "almacen/guardar.hpp"
 #include "fechas/fechas.hpp"
 #include "generar_libro.hpp"
+#include "memoria_retenida.hpp"
 #include "modelo/cuentas.hpp"
 #include "modelo/resumen.hpp"
 
@@ -191,18 +188,4 @@ TARVELO_BENCH(BENCHMARK_CAPTURE(resumen_mes, frio, true));
 }  // namespace
 }  // namespace tarvelo
 
-// Freed memory stays with the process, for every book size alike: otherwise whether an
-// iteration pays the system's page faults again depends on glibc's thresholds (a 15 MB text
-// is kept, a 75 MB one handed back each time). A fresh process's opening, faults included,
-// is what `tarvelo_libro_grande saldos` measures.
-int main(int argc, char** argv) {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-#endif
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+TARVELO_BENCHMARK_MAIN()

@@ -11,6 +11,7 @@
 #include "almacen/arbol_json.hpp"
 #include "almacen/documento.hpp"
 #include "generar_libro.hpp"
+#include "memoria_retenida.hpp"
 #include "modelo/cuentas.hpp"
 
 namespace tarvelo {
@@ -141,4 +142,4 @@ COMPARAR(BENCHMARK(simdjson_saldos));
 }  // namespace
 }  // namespace tarvelo
 
-BENCHMARK_MAIN();
+TARVELO_BENCHMARK_MAIN()
