@@ -154,6 +154,9 @@ class Analizador {
     while (p_ != fin_ && static_cast<unsigned char>(*p_) <= ' ') {
       if (*p_ == ' ') {
         p_ = tras_espacios(p_, fin_);
+      } else if (*p_ == '\n') {
+        ++p_;
+        if (p_ != fin_ && *p_ == ' ') p_ = tras_espacios(p_, fin_);  // the next line's indentation
       } else if (es_espacio(*p_)) {
         ++p_;
       } else {
@@ -215,11 +218,12 @@ class Analizador {
     if (negativo) ++p_;
     if (p_ == fin_) return fallar_aqui("EOF while parsing a value");
     const char* cifras = p_;
+    std::uint64_t magnitud = 0;  // wraps past 19 digits, when it is no longer used
     if (*p_ == '0') {
       ++p_;
       if (p_ != fin_ && es_digito(*p_)) return fallar_aqui("invalid number");
     } else if (es_digito(*p_)) {
-      while (p_ != fin_ && es_digito(*p_)) ++p_;
+      for (; p_ != fin_ && es_digito(*p_); ++p_) magnitud = magnitud * 10 + static_cast<std::uint64_t>(*p_ - '0');
     } else {
       return fallar_aqui("invalid number");
     }
@@ -247,8 +251,6 @@ class Analizador {
       // Ten digits or more may not fit the node: read again from the text when asked.
       agregar(offset, largo, Clase::Escrito);
     } else {
-      std::uint32_t magnitud = 0;
-      for (const char* c = cifras; c != cifras + largo_entero; ++c) magnitud = magnitud * 10 + static_cast<std::uint32_t>(*c - '0');
       agregar(magnitud, 0, negativo && magnitud != 0 ? Clase::Negativo : Clase::Positivo);
     }
     return true;
@@ -383,6 +385,7 @@ class Analizador {
         if (p_ == fin_) return fallar_aqui("EOF while parsing an object");
         if (*p_ != ':') return fallar_aqui("expected `:`");
         ++p_;
+        if (p_ != fin_ && *p_ == ' ') ++p_;  // the usual one space, before the full skip
         if (!valor(profundidad + 1)) return false;
         ++cantidad;
         saltar_espacios();
