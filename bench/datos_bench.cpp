@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "almacen/almacen.hpp"
@@ -16,6 +17,7 @@
 #include "almacen/guardar.hpp"
 #include "fechas/fechas.hpp"
 #include "generar_libro.hpp"
+#include "memoria_retenida.hpp"
 #include "modelo/cuentas.hpp"
 #include "modelo/resumen.hpp"
 
@@ -60,12 +62,24 @@ void escribir(benchmark::State& estado) {
   tamano(estado, documento(estado.range(0)).size());
 }
 
+// Evicts the book from the processor's caches, untimed: a screen is drawn after other work,
+// not a thousand times in a row, and the larger book never fits in the cache anyway.
+void enfriar(benchmark::State& estado, bool frio) {
+  if (!frio) return;
+  estado.PauseTiming();
+  static std::vector<char> relleno(128 << 20);  // its first touch is not timed either
+  for (std::size_t i = 0; i < relleno.size(); i += 64) ++relleno[i];
+  benchmark::ClobberMemory();
+  estado.ResumeTiming();
+}
+
 void leer(benchmark::State& estado) {
   const std::string& texto = documento(estado.range(0));
   for (auto _ : estado) {
     estado.PauseTiming();
     std::string copia = texto;  // the opening reads the file into a buffer it hands over
     estado.ResumeTiming();
+    enfriar(estado, true);  // the ten-year text would stay in the cache, the larger one never
     auto arbol = ArbolJson::analizar(std::move(copia));
     if (!arbol) estado.SkipWithError(arbol.error().texto().c_str());
     auto leido = leer_libro(arbol.valor().raiz());
@@ -83,7 +97,10 @@ class Carpeta {
     if (!mkdtemp(plantilla.data())) std::abort();
     ruta_ = plantilla;
   }
-  ~Carpeta() { std::filesystem::remove_all(ruta_); }
+  ~Carpeta() {
+    std::error_code ec;
+    std::filesystem::remove_all(ruta_, ec);
+  }
   const std::filesystem::path& ruta() const { return ruta_; }
 
  private:
@@ -107,7 +124,10 @@ void guardar(benchmark::State& estado) {
   const Libro& l = libro(estado.range(0));
   const Fecha hoy{std::chrono::year{2025}, std::chrono::December, std::chrono::day{16}};
   Carpeta carpeta;
-  if (!guardar_libro(carpeta.ruta(), l, hoy) || !guardar_libro(carpeta.ruta(), l, hoy)) std::abort();
+  if (!guardar_libro(carpeta.ruta(), l, hoy) || !guardar_libro(carpeta.ruta(), l, hoy)) {
+    estado.SkipWithError("the first saves failed");  // and the folder still goes away
+    return;
+  }
   for (auto _ : estado) {
     auto guardado = guardar_libro(carpeta.ruta(), l, hoy);
     if (!guardado) estado.SkipWithError(guardado.error().texto().c_str());
@@ -126,22 +146,19 @@ void csv(benchmark::State& estado) {
   tamano(estado, bytes);
 }
 
-// Evicts the book from the processor's caches, untimed: a screen is drawn after other work,
-// not a thousand times in a row, and the larger book never fits in the cache anyway.
-void enfriar(benchmark::State& estado, bool frio) {
-  if (!frio) return;
-  static std::vector<char> relleno(128 << 20);
-  estado.PauseTiming();
-  for (std::size_t i = 0; i < relleno.size(); i += 64) ++relleno[i];
-  benchmark::ClobberMemory();
-  estado.ResumeTiming();
-}
-
 void saldos(benchmark::State& estado, bool frio) {
   const Libro& l = libro(estado.range(0));
   for (auto _ : estado) {
     enfriar(estado, frio);
     for (const Cuenta& c : l.cuentas) benchmark::DoNotOptimize(saldo_cuenta(l, c.id));
+  }
+}
+
+void saldos_una_pasada(benchmark::State& estado, bool frio) {
+  const Libro& l = libro(estado.range(0));
+  for (auto _ : estado) {
+    enfriar(estado, frio);
+    benchmark::DoNotOptimize(saldos_de_cuentas(l));
   }
 }
 
@@ -163,10 +180,12 @@ TARVELO_BENCH(BENCHMARK(guardar));
 TARVELO_BENCH(BENCHMARK(csv));
 TARVELO_BENCH(BENCHMARK_CAPTURE(saldos, caliente, false));
 TARVELO_BENCH(BENCHMARK_CAPTURE(saldos, frio, true));
+TARVELO_BENCH(BENCHMARK_CAPTURE(saldos_una_pasada, caliente, false));
+TARVELO_BENCH(BENCHMARK_CAPTURE(saldos_una_pasada, frio, true));
 TARVELO_BENCH(BENCHMARK_CAPTURE(resumen_mes, caliente, false));
 TARVELO_BENCH(BENCHMARK_CAPTURE(resumen_mes, frio, true));
 
 }  // namespace
 }  // namespace tarvelo
 
-BENCHMARK_MAIN();
+TARVELO_BENCHMARK_MAIN()

@@ -1,6 +1,9 @@
 // The parser behind `ArbolJson::analizar`: one pass over the text, recursive descent.
 #include "almacen/arbol_json.hpp"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 #include <fmt/format.h>
@@ -18,6 +21,52 @@ constexpr int profundidad_maxima = 128;
 
 bool es_espacio(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 bool es_digito(char c) { return c >= '0' && c <= '9'; }
+
+// Eight bytes at a time: the document is mostly indentation and plain strings. The word is
+// read little-endian, so the first byte that stops the scan is its lowest marked byte.
+constexpr bool de_a_ocho = std::endian::native == std::endian::little;
+constexpr std::uint64_t unos = 0x0101010101010101u;
+constexpr std::uint64_t altos = 0x8080808080808080u;
+
+std::uint64_t palabra(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// The high bit of each byte below `n` (n <= 128); exact from the lowest byte up to the first
+// one marked, which is all a scan reads.
+constexpr std::uint64_t menores_que(std::uint64_t w, std::uint8_t n) { return (w - unos * n) & ~w & altos; }
+constexpr std::uint64_t iguales_a(std::uint64_t w, std::uint8_t c) { return menores_que(w ^ (unos * c), 1); }
+
+// Where the run of spaces starting at p ends.
+const char* tras_espacios(const char* p, const char* fin) {
+  if constexpr (de_a_ocho) {
+    for (; fin - p >= 8; p += 8) {
+      const std::uint64_t otros = palabra(p) ^ (unos * ' ');
+      if (otros != 0) return p + std::countr_zero(otros) / 8;
+    }
+  }
+  while (p != fin && *p == ' ') ++p;
+  return p;
+}
+
+// The first byte from p that a string cannot take as it is: a quote, a backslash, a control
+// character or a non-ASCII byte, or `fin`.
+const char* hasta_especial(const char* p, const char* fin) {
+  if constexpr (de_a_ocho) {
+    for (; fin - p >= 8; p += 8) {
+      const std::uint64_t w = palabra(p);
+      const std::uint64_t marcas = iguales_a(w, '"') | iguales_a(w, '\\') | menores_que(w, 0x20) | (w & altos);
+      if (marcas != 0) return p + std::countr_zero(marcas) / 8;
+    }
+  }
+  for (; p != fin; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+  }
+  return p;
+}
 
 int valor_hex(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -66,8 +115,8 @@ std::size_t largo_utf8(const unsigned char* p, const unsigned char* fin) {
 
 class Analizador {
  public:
-  explicit Analizador(Datos& d)
-      : d_(d), inicio_(d.texto.data()), p_(inicio_), fin_(inicio_ + d.texto.size()) {}
+  Analizador(Datos& d, std::uint32_t largo_maximo)
+      : d_(d), inicio_(d.texto.data()), p_(inicio_), fin_(inicio_ + d.texto.size()), largo_maximo_(largo_maximo) {}
 
   bool documento() {
     // Node indices are 32-bit; every node takes at least one byte of text.
@@ -100,14 +149,42 @@ class Analizador {
     return fallar(mensaje, static_cast<std::size_t>(p_ - inicio_), p_ == fin_);
   }
 
+  // White space is all at or below ' ', so most calls, which find none, end at the first test.
   void saltar_espacios() {
-    while (p_ != fin_ && es_espacio(*p_)) ++p_;
+    while (p_ != fin_ && static_cast<unsigned char>(*p_) <= ' ') {
+      if (*p_ == ' ') {
+        p_ = tras_espacios(p_, fin_);
+      } else if (*p_ == '\n') {
+        ++p_;
+        if (p_ != fin_ && *p_ == ' ') p_ = tras_espacios(p_, fin_);  // the next line's indentation
+      } else if (es_espacio(*p_)) {
+        ++p_;
+      } else {
+        return;
+      }
+    }
   }
 
-  std::size_t agregar(std::uint64_t dato, std::uint32_t largo, Clase clase) {
-    d_.nodos.push_back(Nodo{dato, largo, clase});
-    return d_.nodos.size() - 1;
+  std::uint32_t empacado(std::uint32_t indice, std::uint32_t largo, Clase clase) {
+    if (largo >= largo_maximo_) {
+      d_.largos[indice] = largo;
+      largo = detalle_json::largo_aparte;
+    }
+    return static_cast<std::uint32_t>(clase) << detalle_json::bits_de_largo | largo;
   }
+
+  // Offsets, lengths and counts fit 32 bits: the text is shorter than 4 GiB.
+  std::uint32_t agregar(std::uint64_t dato, std::uint64_t largo, Clase clase) {
+    const auto indice = static_cast<std::uint32_t>(d_.nodos.size());
+    d_.nodos.push_back(Nodo{static_cast<std::uint32_t>(dato), empacado(indice, static_cast<std::uint32_t>(largo), clase)});
+    return indice;
+  }
+
+  void cerrar(std::uint32_t indice, std::uint32_t cantidad, Clase clase) {
+    d_.nodos[indice] = Nodo{static_cast<std::uint32_t>(d_.nodos.size()), empacado(indice, cantidad, clase)};
+  }
+
+  std::uint32_t desde_inicio(const char* p) const { return static_cast<std::uint32_t>(p - inicio_); }
 
   bool valor(int profundidad) {
     saltar_espacios();
@@ -140,20 +217,17 @@ class Analizador {
     const bool negativo = *p_ == '-';
     if (negativo) ++p_;
     if (p_ == fin_) return fallar_aqui("EOF while parsing a value");
-    std::uint64_t magnitud = 0;
-    bool desborda = false;
+    const char* cifras = p_;
+    std::uint64_t magnitud = 0;  // wraps past 19 digits, when it is no longer used
     if (*p_ == '0') {
       ++p_;
       if (p_ != fin_ && es_digito(*p_)) return fallar_aqui("invalid number");
     } else if (es_digito(*p_)) {
-      for (; p_ != fin_ && es_digito(*p_); ++p_) {
-        const auto cifra = static_cast<std::uint64_t>(*p_ - '0');
-        if (magnitud > (std::numeric_limits<std::uint64_t>::max() - cifra) / 10) desborda = true;
-        magnitud = magnitud * 10 + cifra;
-      }
+      for (; p_ != fin_ && es_digito(*p_); ++p_) magnitud = magnitud * 10 + static_cast<std::uint64_t>(*p_ - '0');
     } else {
       return fallar_aqui("invalid number");
     }
+    const auto largo_entero = p_ - cifras;
     bool entero = true;
     if (p_ != fin_ && *p_ == '.') {
       entero = false;
@@ -168,19 +242,16 @@ class Analizador {
       if (p_ == fin_ || !es_digito(*p_)) return fallar_aqui("invalid number");
       while (p_ != fin_ && es_digito(*p_)) ++p_;
     }
-    const auto offset = static_cast<std::uint64_t>(desde - inicio_);
+    const std::uint32_t offset = desde_inicio(desde);
     const auto largo = static_cast<std::uint32_t>(p_ - desde);
     if (!entero) {
       // Its value is never needed: no field of the document takes a fraction.
       agregar(offset, largo, Clase::Decimal);
-    } else if (desborda) {
-      agregar(offset, largo, Clase::EnteroGrande);
-    } else if (!negativo || magnitud == 0) {
-      agregar(magnitud, 0, Clase::Positivo);
-    } else if (magnitud <= std::uint64_t{1} << 63) {
-      agregar(0 - magnitud, 0, Clase::Negativo);
+    } else if (largo_entero > 9) {
+      // Ten digits or more may not fit the node: read again from the text when asked.
+      agregar(offset, largo, Clase::Escrito);
     } else {
-      agregar(offset, largo, Clase::EnteroGrande);
+      agregar(magnitud, 0, negativo && magnitud != 0 ? Clase::Negativo : Clase::Positivo);
     }
     return true;
   }
@@ -236,6 +307,7 @@ class Analizador {
     bool decodifica = false;
     std::size_t desde_decodificado = 0;
     for (;;) {
+      p_ = hasta_especial(p_, fin_);
       if (p_ == fin_) return fallar_aqui("EOF while parsing a string");
       const auto c = static_cast<unsigned char>(*p_);
       if (c == '"') break;
@@ -249,8 +321,6 @@ class Analizador {
         tramo = p_;
       } else if (c < 0x20) {
         return fallar_aqui("control character (\\u0000-\\u001F) found while parsing a string");
-      } else if (c < 0x80) {
-        ++p_;
       } else {
         const auto n = largo_utf8(reinterpret_cast<const unsigned char*>(p_),
                                   reinterpret_cast<const unsigned char*>(fin_));
@@ -260,10 +330,9 @@ class Analizador {
     }
     if (decodifica) {
       d_.decodificado.append(tramo, p_);
-      agregar(desde_decodificado, static_cast<std::uint32_t>(d_.decodificado.size() - desde_decodificado),
-              Clase::Decodificado);
+      agregar(desde_decodificado, d_.decodificado.size() - desde_decodificado, Clase::Decodificado);
     } else {
-      agregar(static_cast<std::uint64_t>(desde - inicio_), static_cast<std::uint32_t>(p_ - desde), Clase::Texto);
+      agregar(desde_inicio(desde), static_cast<std::uint64_t>(p_ - desde), Clase::Texto);
     }
     ++p_;
     return true;
@@ -272,7 +341,7 @@ class Analizador {
   bool arreglo(int profundidad) {
     if (profundidad >= profundidad_maxima) return fallar_aqui("recursion limit exceeded");
     ++p_;
-    const std::size_t yo = agregar(0, 0, Clase::Arreglo);
+    const std::uint32_t yo = agregar(0, 0, Clase::Arreglo);
     std::uint32_t cantidad = 0;
     saltar_espacios();
     if (p_ == fin_) return fallar_aqui("EOF while parsing a list");
@@ -294,15 +363,14 @@ class Analizador {
         if (p_ != fin_ && *p_ == ']') return fallar_aqui("trailing comma");
       }
     }
-    d_.nodos[yo].dato = d_.nodos.size();
-    d_.nodos[yo].largo = cantidad;
+    cerrar(yo, cantidad, Clase::Arreglo);
     return true;
   }
 
   bool objeto(int profundidad) {
     if (profundidad >= profundidad_maxima) return fallar_aqui("recursion limit exceeded");
     ++p_;
-    const std::size_t yo = agregar(0, 0, Clase::Objeto);
+    const std::uint32_t yo = agregar(0, 0, Clase::Objeto);
     std::uint32_t cantidad = 0;
     saltar_espacios();
     if (p_ == fin_) return fallar_aqui("EOF while parsing an object");
@@ -317,6 +385,7 @@ class Analizador {
         if (p_ == fin_) return fallar_aqui("EOF while parsing an object");
         if (*p_ != ':') return fallar_aqui("expected `:`");
         ++p_;
+        if (p_ != fin_ && *p_ == ' ') ++p_;  // the usual one space, before the full skip
         if (!valor(profundidad + 1)) return false;
         ++cantidad;
         saltar_espacios();
@@ -330,8 +399,7 @@ class Analizador {
         saltar_espacios();
       }
     }
-    d_.nodos[yo].dato = d_.nodos.size();
-    d_.nodos[yo].largo = cantidad;
+    cerrar(yo, cantidad, Clase::Objeto);
     return true;
   }
 
@@ -339,15 +407,16 @@ class Analizador {
   const char* inicio_;
   const char* p_;
   const char* fin_;
+  std::uint32_t largo_maximo_;
   std::string error_;
 };
 
 }  // namespace
 
-ResultadoDatos<ArbolJson> ArbolJson::analizar(std::string texto) {
+ResultadoDatos<ArbolJson> ArbolJson::analizar(std::string texto, std::uint32_t largo_maximo) {
   auto datos = std::make_unique<Datos>();
   datos->texto = std::move(texto);
-  Analizador a(*datos);
+  Analizador a(*datos, std::min(largo_maximo, detalle_json::largo_aparte));
   if (!a.documento()) return ErrorDatos(a.error());
   return ArbolJson(std::move(datos));
 }

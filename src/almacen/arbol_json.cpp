@@ -6,24 +6,39 @@ namespace tarvelo {
 
 using detalle_json::Clase;
 using detalle_json::Datos;
-using detalle_json::Nodo;
 
-const Nodo& ValorJson::nodo() const { return datos_->nodos[indice_]; }
+namespace {
 
-ValorJson ValorJson::siguiente() const {
-  const Nodo& n = nodo();
-  const bool contenedor = n.clase == Clase::Arreglo || n.clase == Clase::Objeto;
-  return {datos_, contenedor ? static_cast<std::uint32_t>(n.dato) : indice_ + 1};
+struct EnteroEscrito {
+  std::uint64_t magnitud = 0;
+  bool negativo = false;
+  bool desborda = false;  // the magnitude needs more than 64 bits
+};
+
+// An integer the parser has already checked: an optional minus sign and digits.
+EnteroEscrito leer_entero(std::string_view escrito) {
+  EnteroEscrito e;
+  e.negativo = escrito.starts_with('-');
+  for (const char c : escrito.substr(e.negativo ? 1 : 0)) {
+    const auto cifra = static_cast<std::uint64_t>(c - '0');
+    if (e.magnitud > (std::numeric_limits<std::uint64_t>::max() - cifra) / 10) e.desborda = true;
+    e.magnitud = e.magnitud * 10 + cifra;
+  }
+  return e;
 }
 
+}  // namespace
+
+std::uint32_t ValorJson::largo_aparte() const { return datos_->largos.at(indice_); }
+
 TipoJson ValorJson::tipo() const {
-  switch (nodo().clase) {
+  switch (clase()) {
     case Clase::Nulo: return TipoJson::Nulo;
     case Clase::Falso: return TipoJson::Falso;
     case Clase::Verdadero: return TipoJson::Verdadero;
     case Clase::Positivo:
     case Clase::Negativo:
-    case Clase::EnteroGrande: return TipoJson::Entero;
+    case Clase::Escrito: return TipoJson::Entero;
     case Clase::Decimal: return TipoJson::Numero;
     case Clase::Texto:
     case Clase::Decodificado: return TipoJson::Texto;
@@ -34,37 +49,38 @@ TipoJson ValorJson::tipo() const {
 }
 
 std::optional<std::uint64_t> ValorJson::entero_sin_signo() const {
-  if (nodo().clase == Clase::Positivo) return nodo().dato;
-  return std::nullopt;
+  const Clase c = clase();
+  if (c == Clase::Positivo) return dato();
+  if (c != Clase::Escrito) return std::nullopt;
+  const EnteroEscrito e = leer_entero(std::string_view(datos_->texto).substr(dato(), largo()));
+  if (e.negativo || e.desborda) return std::nullopt;
+  return e.magnitud;
 }
 
 std::optional<std::int64_t> ValorJson::entero_con_signo() const {
-  const Nodo& n = nodo();
-  if (n.clase == Clase::Negativo) return static_cast<std::int64_t>(n.dato);
-  if (n.clase == Clase::Positivo && n.dato <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-    return static_cast<std::int64_t>(n.dato);
+  const Clase c = clase();
+  if (c == Clase::Positivo) return std::int64_t{dato()};
+  if (c == Clase::Negativo) return -std::int64_t{dato()};
+  if (c != Clase::Escrito) return std::nullopt;
+  const EnteroEscrito e = leer_entero(std::string_view(datos_->texto).substr(dato(), largo()));
+  if (e.desborda) return std::nullopt;
+  if (!e.negativo && e.magnitud <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+    return static_cast<std::int64_t>(e.magnitud);
   }
+  if (e.negativo && e.magnitud <= std::uint64_t{1} << 63) return static_cast<std::int64_t>(0 - e.magnitud);
   return std::nullopt;
 }
 
 std::string_view ValorJson::numero_escrito() const {
-  const Nodo& n = nodo();
-  if (n.clase == Clase::Decimal || n.clase == Clase::EnteroGrande) {
-    return std::string_view(datos_->texto).substr(n.dato, n.largo);
-  }
-  return {};
-}
-
-std::string_view ValorJson::texto() const {
-  const Nodo& n = nodo();
-  if (n.clase == Clase::Texto) return std::string_view(datos_->texto).substr(n.dato, n.largo);
-  if (n.clase == Clase::Decodificado) return std::string_view(datos_->decodificado).substr(n.dato, n.largo);
+  const Clase c = clase();
+  const bool grande = c == Clase::Escrito && !entero_sin_signo() && !entero_con_signo();
+  if (c == Clase::Decimal || grande) return std::string_view(datos_->texto).substr(dato(), largo());
   return {};
 }
 
 std::size_t ValorJson::cantidad() const {
-  const Nodo& n = nodo();
-  return n.clase == Clase::Arreglo || n.clase == Clase::Objeto ? n.largo : 0;
+  const Clase c = clase();
+  return c == Clase::Arreglo || c == Clase::Objeto ? largo() : 0;
 }
 
 ValorJson::Elementos ValorJson::elementos() const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "almacen/error.hpp"
@@ -16,33 +17,40 @@ namespace tarvelo {
 
 enum class TipoJson : std::uint8_t { Nulo, Falso, Verdadero, Entero, Numero, Texto, Arreglo, Objeto };
 
-// How the tree is held: one flat array of nodes, each container followed by what it holds.
+// How the tree is held: one flat array of eight-byte nodes, each container followed by what
+// it holds, and strings viewed in the text wherever they had no escapes to decode.
 namespace detalle_json {
 
 enum class Clase : std::uint8_t {
   Nulo,
   Falso,
   Verdadero,
-  Positivo,      // dato: the value
-  Negativo,      // dato: the value's two's-complement bits
-  EnteroGrande,  // an integer no 64-bit type holds; dato: offset in the text
-  Decimal,       // fraction or exponent; dato: offset in the text
-  Texto,         // no escapes; dato: offset in the text
+  Positivo,  // dato: the value, below 2^32
+  Negativo,  // dato: the value's magnitude, below 2^32
+  Escrito,   // any other integer, read again from the text when asked; dato: offset in the text
+  Decimal,   // fraction or exponent; dato: offset in the text
+  Texto,     // no escapes; dato: offset in the text
   Decodificado,  // had escapes; dato: offset in `decodificado`
-  Arreglo,       // dato: index of the node after everything it holds
-  Objeto,        // the same; its nodes alternate key and value
+  Arreglo,   // dato: index of the node after everything it holds
+  Objeto,    // the same; its nodes alternate key and value
 };
 
+// The class sits in the top four bits of `largo_y_clase`, a length or count in the rest; a
+// length that does not fit there (only a document of hundreds of megabytes has one) is kept
+// in `Datos::largos` and the field holds `largo_aparte`.
+inline constexpr unsigned bits_de_largo = 28;
+inline constexpr std::uint32_t largo_aparte = (std::uint32_t{1} << bits_de_largo) - 1;
+
 struct Nodo {
-  std::uint64_t dato;
-  std::uint32_t largo;  // bytes of a text or number; elements or members of a container
-  Clase clase;
+  std::uint32_t dato;
+  std::uint32_t largo_y_clase;  // bytes of a text or number; elements or members of a container
 };
 
 struct Datos {
   std::string texto;
   std::string decodificado;
   std::vector<Nodo> nodos;
+  std::unordered_map<std::uint32_t, std::uint32_t> largos;  // by node index
 };
 
 }  // namespace detalle_json
@@ -52,17 +60,22 @@ struct Datos {
 class ValorJson {
  public:
   TipoJson tipo() const;
-  bool es_objeto() const { return tipo() == TipoJson::Objeto; }
-  bool es_arreglo() const { return tipo() == TipoJson::Arreglo; }
-  bool es_nulo() const { return tipo() == TipoJson::Nulo; }
+  bool es_objeto() const { return clase() == detalle_json::Clase::Objeto; }
+  bool es_arreglo() const { return clase() == detalle_json::Clase::Arreglo; }
+  bool es_nulo() const { return clase() == detalle_json::Clase::Nulo; }
 
   // An integer (no fraction, no exponent) that fits the type; none otherwise.
   std::optional<std::uint64_t> entero_sin_signo() const;
   std::optional<std::int64_t> entero_con_signo() const;
   // A number exactly as the document wrote it.
   std::string_view numero_escrito() const;
-  // A string's bytes, escapes decoded (UTF-8).
-  std::string_view texto() const;
+  // A string's bytes, escapes decoded (UTF-8). The parser placed it within its buffer.
+  std::string_view texto() const {
+    const detalle_json::Clase c = clase();
+    if (c != detalle_json::Clase::Texto && c != detalle_json::Clase::Decodificado) return {};
+    const std::string& fuente = c == detalle_json::Clase::Texto ? datos_->texto : datos_->decodificado;
+    return {fuente.data() + dato(), largo()};
+  }
   // Elements of an array, members of an object.
   std::size_t cantidad() const;
 
@@ -80,8 +93,23 @@ class ValorJson {
  private:
   friend class ArbolJson;
   ValorJson(const detalle_json::Datos* d, std::uint32_t i) : datos_(d), indice_(i) {}
-  const detalle_json::Nodo& nodo() const;
-  ValorJson siguiente() const;  // the value after this one and all it holds
+  // Inline: reading a book asks these a few million times.
+  const detalle_json::Nodo& nodo() const { return datos_->nodos[indice_]; }
+  detalle_json::Clase clase() const {
+    return static_cast<detalle_json::Clase>(nodo().largo_y_clase >> detalle_json::bits_de_largo);
+  }
+  std::uint32_t dato() const { return nodo().dato; }
+  std::uint32_t largo() const {
+    const std::uint32_t l = nodo().largo_y_clase & detalle_json::largo_aparte;
+    return l == detalle_json::largo_aparte ? largo_aparte() : l;
+  }
+  std::uint32_t largo_aparte() const;
+  // The value after this one and all it holds.
+  ValorJson siguiente() const {
+    const detalle_json::Clase c = clase();
+    const bool contenedor = c == detalle_json::Clase::Arreglo || c == detalle_json::Clase::Objeto;
+    return {datos_, contenedor ? dato() : indice_ + 1};
+  }
 
   const detalle_json::Datos* datos_;
   std::uint32_t indice_;
@@ -124,7 +152,10 @@ class ArbolJson {
  public:
   // Parses one JSON text (UTF-8, nothing but white space after the value; a leading
   // byte-order mark is a syntax error). The error's text names the line and column.
-  static ResultadoDatos<ArbolJson> analizar(std::string texto);
+  // `largo_maximo`, the length from which a node's goes to `Datos::largos`, is lowered
+  // only by a test of that path.
+  static ResultadoDatos<ArbolJson> analizar(std::string texto,
+                                           std::uint32_t largo_maximo = detalle_json::largo_aparte);
 
   ValorJson raiz() const;
 

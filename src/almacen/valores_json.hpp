@@ -201,11 +201,13 @@ bool leer_registro(ValorJson objeto, R& destino, std::string& error) {
   std::array<std::optional<ValorJson>, n> valores{};
   std::array<std::size_t, n> orden{};
   std::size_t vistos = 0;
+  std::size_t proximo = 0;  // keys mostly come in writing order: the search starts after the last one found
   for (auto [clave, valor] : objeto.miembros()) {
-    for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t intento = 0, k = proximo; intento < n; ++intento, k = k + 1 == n ? 0 : k + 1) {
       if (campos[k].clave != clave) continue;
       if (!valores[k]) orden[vistos++] = k;
       valores[k] = valor;
+      proximo = k + 1 == n ? 0 : k + 1;
       break;
     }
   }

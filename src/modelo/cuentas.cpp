@@ -1,7 +1,8 @@
 #include "modelo/cuentas.hpp"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -39,24 +40,42 @@ void por_cada_movimiento(const Libro& libro, F&& f) {
   }
 }
 
-struct EstadoCuenta {
-  Monto saldo = 0;
-  bool recibio = false;
-};
+// A book account's position by identifier, for a pass that asks once per movement: an
+// open-addressing table at least twice as large as the accounts. Where two accounts share
+// an identifier (only an edited file has that), the first one's position stands for both.
+class PosicionDeCuenta {
+ public:
+  static constexpr std::uint32_t ninguna = std::numeric_limits<std::uint32_t>::max();
 
-// Balance and whether money came in, for each non-card account of the person.
-std::unordered_map<Id, EstadoCuenta> estado_de_persona(const Libro& libro, Persona persona) {
-  std::unordered_map<Id, EstadoCuenta> estado;
-  for (const Cuenta& c : libro.cuentas)
-    if (c.dueno == persona && !es_tarjeta(c)) estado[c.id];
-  por_cada_movimiento(libro, [&](Id cuenta, Monto cambio, bool entra) {
-    auto it = estado.find(cuenta);
-    if (it == estado.end()) return;
-    it->second.saldo = sumar(it->second.saldo, cambio);
-    it->second.recibio = it->second.recibio || entra;
-  });
-  return estado;
-}
+  explicit PosicionDeCuenta(const std::vector<Cuenta>& cuentas) {
+    std::size_t tamano = 8;
+    while (tamano < 2 * cuentas.size()) tamano *= 2;
+    celdas_.assign(tamano, Celda{0, ninguna});
+    mascara_ = tamano - 1;
+    for (std::size_t i = 0; i < cuentas.size(); ++i) {
+      Celda& c = celdas_[buscar(cuentas[i].id)];
+      if (c.posicion == ninguna) c = Celda{cuentas[i].id, static_cast<std::uint32_t>(i)};
+    }
+  }
+
+  std::uint32_t operator()(Id cuenta) const { return celdas_[buscar(cuenta)].posicion; }
+
+ private:
+  struct Celda {
+    Id id;
+    std::uint32_t posicion;
+  };
+
+  // The cell that holds `cuenta`, or the free one where it would go.
+  std::size_t buscar(Id cuenta) const {
+    std::size_t h = static_cast<std::size_t>((cuenta * 0x9E3779B97F4A7C15u) >> 32) & mascara_;
+    while (celdas_[h].posicion != ninguna && celdas_[h].id != cuenta) h = (h + 1) & mascara_;
+    return h;
+  }
+
+  std::vector<Celda> celdas_;
+  std::size_t mascara_ = 0;
+};
 
 char minuscula_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -182,16 +201,30 @@ bool tiene_plata_anotada(const Libro& libro, Persona persona) {
   });
 }
 
-Monto plata_de(const Libro& libro, Persona persona) {
-  const auto estado = estado_de_persona(libro, persona);
-  Monto total = 0;
-  for (const Cuenta& c : libro.cuentas) {
-    if (c.dueno != persona || es_tarjeta(c)) continue;
-    const EstadoCuenta& e = estado.at(c.id);
-    if (e.recibio) total = sumar(total, e.saldo);
+std::vector<SaldoDeCuenta> saldos_de_cuentas(const Libro& libro) {
+  const PosicionDeCuenta posicion(libro.cuentas);
+  std::vector<SaldoDeCuenta> saldos(libro.cuentas.size());
+  por_cada_movimiento(libro, [&](Id cuenta, Monto cambio, bool entra) {
+    const std::uint32_t i = posicion(cuenta);
+    if (i == PosicionDeCuenta::ninguna) return;
+    saldos[i].saldo = sumar(saldos[i].saldo, cambio);
+    saldos[i].recibio = saldos[i].recibio || entra;
+  });
+  for (std::size_t i = 0; i < saldos.size(); ++i) saldos[i] = saldos[posicion(libro.cuentas[i].id)];
+  return saldos;
+}
+
+std::optional<Monto> plata_anotada(const Libro& libro, Persona persona) {
+  const std::vector<SaldoDeCuenta> saldos = saldos_de_cuentas(libro);
+  std::optional<Monto> total;
+  for (std::size_t i = 0; i < saldos.size(); ++i) {
+    const Cuenta& c = libro.cuentas[i];
+    if (c.dueno == persona && !es_tarjeta(c) && saldos[i].recibio) total = sumar(total.value_or(0), saldos[i].saldo);
   }
   return total;
 }
+
+Monto plata_de(const Libro& libro, Persona persona) { return plata_anotada(libro, persona).value_or(0); }
 
 std::string nombre_para_mostrar(const Libro& libro, Id cuenta) {
   const Cuenta* c = buscar_cuenta(libro, cuenta);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "modelo/libro.hpp"
 #include "modelo/resultado.hpp"
@@ -44,9 +45,22 @@ bool recibio_plata(const Libro& libro, Id cuenta);
 bool tuvo_plata_propia(const Libro& libro, Id cuenta);
 // Defined for every identifier; a card's is minus what was charged to it.
 Monto saldo_cuenta(const Libro& libro, Id cuenta);
+
+// One account's figures: what `saldo_cuenta` and `recibio_plata` say of it.
+struct SaldoDeCuenta {
+  Monto saldo = 0;
+  bool recibio = false;
+  friend bool operator==(const SaldoDeCuenta&, const SaldoDeCuenta&) = default;
+};
+// Every account's figures in one pass over the book, in the order of `libro.cuentas`;
+// a screen that shows several accounts asks this once rather than each account's balance.
+std::vector<SaldoDeCuenta> saldos_de_cuentas(const Libro& libro);
+
 bool tiene_plata_anotada(const Libro& libro, Persona persona);
 // The balances of the person's non-card accounts that ever received money.
 Monto plata_de(const Libro& libro, Persona persona);
+// The same sum, or none when `tiene_plata_anotada` is false: both answers from one pass.
+std::optional<Monto> plata_anotada(const Libro& libro, Persona persona);
 // The name, with the owner's added when another account shares it; "?" for no account.
 std::string nombre_para_mostrar(const Libro& libro, Id cuenta);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,62 @@ TEST(ArbolJson, Numeros) {
   EXPECT_EQ(v[7].numero_escrito(), "2e3");
   EXPECT_EQ(v[8].entero_con_signo(), -5);
   EXPECT_EQ(v[9].tipo(), TipoJson::Numero);  // beyond a double, still a number: no field reads it
+}
+
+// Small magnitudes sit in the tree; larger ones are read again from the text.
+TEST(ArbolJson, EnterosAUnoYOtroLadoDeLos32Bits) {
+  struct Caso {
+    std::string escrito;
+    std::optional<std::uint64_t> sin_signo;
+    std::optional<std::int64_t> con_signo;
+  };
+  const Caso casos[] = {
+      {"4294967295", 4294967295u, 4294967295},
+      {"4294967296", 4294967296u, 4294967296},
+      {"-4294967295", std::nullopt, -4294967295},
+      {"-4294967296", std::nullopt, -4294967296},
+      {"9223372036854775807", 9223372036854775807u, INT64_MAX},
+      {"9223372036854775808", 9223372036854775808u, std::nullopt},
+      {"-0", 0u, 0},
+      {"00", std::nullopt, std::nullopt},  // not a number at all
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.escrito);
+    auto a = ArbolJson::analizar("[" + c.escrito + "]");
+    if (c.escrito == "00") {
+      EXPECT_FALSE(a);
+      continue;
+    }
+    ASSERT_TRUE(a) << a.error().texto();
+    const ValorJson v = *a.valor().raiz().elementos().begin();
+    EXPECT_EQ(v.tipo(), TipoJson::Entero);
+    EXPECT_EQ(v.entero_sin_signo(), c.sin_signo);
+    EXPECT_EQ(v.entero_con_signo(), c.con_signo);
+    EXPECT_EQ(v.numero_escrito(), "");  // written form only for integers no 64-bit type holds
+  }
+}
+
+// Lengths and counts beyond what a node holds (met only past hundreds of megabytes) are kept
+// aside; a low limit takes that path on a small text.
+TEST(ArbolJson, LargosQueNoCabenEnElNodo) {
+  const std::string texto = R"({"clave larga": ["abcd", "a\u00f1o\n", 12345678901, 7, "abc", []], "k": {}})";
+  for (const std::uint32_t limite : {3u, detalle_json::largo_aparte}) {
+    SCOPED_TRACE(limite);
+    auto a = ArbolJson::analizar(texto, limite);
+    ASSERT_TRUE(a) << a.error().texto();
+    const ValorJson raiz = a.valor().raiz();
+    EXPECT_EQ(raiz.cantidad(), 2u);
+    auto [clave, lista] = *raiz.miembros().begin();
+    EXPECT_EQ(clave, "clave larga");
+    EXPECT_EQ(lista.cantidad(), 6u);
+    std::vector<std::string> textos;
+    for (ValorJson e : lista.elementos()) {
+      if (e.tipo() == TipoJson::Texto) textos.emplace_back(e.texto());
+      if (e.tipo() == TipoJson::Entero) textos.push_back(std::to_string(*e.entero_con_signo()));
+    }
+    EXPECT_EQ(textos, (std::vector<std::string>{"abcd", "año\n", "12345678901", "7", "abc"}));
+    EXPECT_TRUE(raiz.miembro("k")->es_objeto());
+  }
 }
 
 TEST(ArbolJson, TextosDecodificados) {

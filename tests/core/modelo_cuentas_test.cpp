@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "comun/libro_de_prueba.hpp"
+#include "generar_libro.hpp"
 
 namespace tarvelo {
 namespace {
@@ -270,6 +273,89 @@ TEST(PlataDePersona, SoloCuentanLasCuentasSinTarjetaQueRecibieronPlata) {
   const Id otra_visa = con_cuenta(sin_plata, "Visa", TipoCuenta::Tarjeta, Persona::Yo);
   con_ingreso(sin_plata, otra_visa, 5000);
   EXPECT_FALSE(tiene_plata_anotada(sin_plata, Persona::Yo));
+}
+
+// The one-pass figures of every account against the questions asked one account at a time.
+void esperar_saldos_de_a_una_cuenta(const Libro& l) {
+  const std::vector<SaldoDeCuenta> saldos = saldos_de_cuentas(l);
+  ASSERT_EQ(saldos.size(), l.cuentas.size());
+  for (std::size_t i = 0; i < saldos.size(); ++i) {
+    const Id id = l.cuentas[i].id;
+    EXPECT_EQ(saldos[i], (SaldoDeCuenta{saldo_cuenta(l, id), recibio_plata(l, id)})) << "cuenta " << id;
+  }
+  for (const Persona p : {Persona::Ella, Persona::Yo}) {
+    Monto suma = 0;
+    for (const Cuenta& c : l.cuentas) {
+      if (c.dueno == p && c.tipo != TipoCuenta::Tarjeta && recibio_plata(l, c.id)) suma = sumar(suma, saldo_cuenta(l, c.id));
+    }
+    const std::optional<Monto> anotada = plata_anotada(l, p);
+    EXPECT_EQ(anotada.has_value(), tiene_plata_anotada(l, p));
+    EXPECT_EQ(anotada.value_or(0), suma);
+    EXPECT_EQ(plata_de(l, p), suma);
+  }
+}
+
+// Forty accounts (cards among them, some sharing an identifier) and records that name them,
+// identifiers no account has, and amounts at the ends of the range, so the sums wrap.
+Libro libro_al_azar(std::uint64_t semilla) {
+  std::mt19937_64 azar(semilla);
+  auto menor_que = [&](std::uint64_t n) { return azar() % n; };
+  Libro l = libro_nuevo();
+  std::vector<Id> ids = {0, std::numeric_limits<Id>::max(), Id{1} << 32};
+  for (int i = 0; i < 37; ++i) ids.push_back(menor_que(4) == 0 ? ids[menor_que(ids.size())] : 100 + menor_que(1000));
+  for (const Id id : ids) {
+    l.cuentas.push_back(Cuenta{id, "Cuenta", static_cast<TipoCuenta>(menor_que(4)), static_cast<Persona>(menor_que(2))});
+  }
+  auto cuenta = [&]() -> Id { return menor_que(5) == 0 ? 5000 + menor_que(10) : ids[menor_que(ids.size())]; };
+  auto monto = [&]() -> Monto {
+    static constexpr std::array<Monto, 5> bordes = {0, 1, -1, std::numeric_limits<Monto>::max(),
+                                                    std::numeric_limits<Monto>::min()};
+    return menor_que(3) == 0 ? bordes[menor_que(bordes.size())] : static_cast<Monto>(menor_que(1'000'000));
+  };
+  for (int i = 0; i < 300; ++i) {
+    switch (menor_que(5)) {
+      case 0: con_ingreso(l, cuenta(), monto()); break;
+      case 1: {
+        std::vector<Parte> salio;
+        for (std::uint64_t k = menor_que(4); k > 0; --k) salio.push_back(Parte{cuenta(), monto()});
+        con_gasto(l, std::move(salio));
+        break;
+      }
+      case 2: {
+        const Id deuda = con_deuda(l, monto());
+        if (menor_que(2) == 0) l.deudas.back().entro_a = cuenta();
+        for (std::uint64_t k = menor_que(4); k > 0; --k) con_pago(l, deuda, monto(), cuenta());
+        break;
+      }
+      case 3: con_ajuste(l, cuenta(), monto()); break;
+      default: con_pase(l, cuenta(), cuenta(), monto());
+    }
+  }
+  return l;
+}
+
+TEST(SaldosDeCuentas, UnaPasadaDaLoMismoQueCadaCuentaPorSeparado) {
+  esperar_saldos_de_a_una_cuenta(Libro{});
+  esperar_saldos_de_a_una_cuenta(libro_nuevo());
+  for (const std::uint64_t semilla : {1u, 2u, 3u, 4u, 5u}) {
+    SCOPED_TRACE(semilla);
+    esperar_saldos_de_a_una_cuenta(libro_al_azar(semilla));
+  }
+  esperar_saldos_de_a_una_cuenta(generar_libro(1));
+}
+
+TEST(SaldosDeCuentas, DosCuentasConElMismoIdentificadorTienenLasMismasCifras) {
+  Libro l = libro_nuevo();
+  l.cuentas.push_back(Cuenta{ELLA_EFECTIVO, "Visa", TipoCuenta::Tarjeta, Persona::Yo});
+  con_ingreso(l, ELLA_EFECTIVO, std::numeric_limits<Monto>::max());
+  con_gasto(l, {Parte{ELLA_EFECTIVO, -2}});
+  const std::vector<SaldoDeCuenta> saldos = saldos_de_cuentas(l);
+  ASSERT_EQ(saldos.size(), 3u);
+  EXPECT_EQ(saldos[0], (SaldoDeCuenta{std::numeric_limits<Monto>::min() + 1, true}));
+  EXPECT_EQ(saldos[2], saldos[0]);
+  EXPECT_EQ(saldos[1], SaldoDeCuenta{});
+  EXPECT_EQ(plata_anotada(l, Persona::Ella), std::numeric_limits<Monto>::min() + 1);
+  EXPECT_EQ(plata_anotada(l, Persona::Yo), std::nullopt);
 }
 
 TEST(ValidarCuentaConPlata, RechazaCuentasQueNoEstanYTarjetas) {

@@ -113,8 +113,8 @@ std::vector<Pulsable*> chips_tipo_ingreso(TarveloApp& app) {
 }
 
 QWidget* saldo_de_persona(const Libro& libro, Persona persona) {
-  const bool anotada = tiene_plata_anotada(libro, persona);
-  const Monto plata = anotada ? plata_de(libro, persona) : 0;
+  const std::optional<Monto> anotada = plata_anotada(libro, persona);
+  const Monto plata = anotada.value_or(0);
   const std::string texto =
       fmt::format("{}: {}", nombre_de_persona(libro, persona), anotada ? formatear_monto(plata) : "sin cargar");
   Pildora* p = pildora(color_de_persona(persona), QString::fromStdString(texto));
