@@ -2,11 +2,18 @@
 // Test helpers for files: a private temporary folder, whole-file reads and writes, the
 // names in a folder, and an environment variable set for the length of one test.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -77,5 +84,39 @@ class EntornoTemporal {
   std::string nombre_;
   std::optional<std::string> antes_;
 };
+
+// Runs `f` on another thread and gives its result, or nothing when it has not ended within
+// two seconds. It then opens the named pipe `tuberia` from both ends, which lets a call
+// stuck on it go on, so that the test can end and report.
+template <class F>
+auto a_tiempo(const std::filesystem::path& tuberia, F f) -> std::optional<decltype(f())> {
+  auto resultado = std::async(std::launch::async, std::move(f));
+  if (resultado.wait_for(std::chrono::seconds(2)) == std::future_status::ready) return resultado.get();
+  const int lector = open(tuberia.c_str(), O_RDONLY | O_NONBLOCK);
+  const int escritor = open(tuberia.c_str(), O_WRONLY | O_NONBLOCK);
+  if (escritor >= 0) close(escritor);
+  if (lector >= 0) close(lector);
+  resultado.wait();
+  return std::nullopt;
+}
+
+// Whether the user "nobody" may open `ruta` for reading, tried in a child process that
+// becomes that user; nothing when this process cannot act as another user (it is not root).
+inline std::optional<bool> otro_usuario_puede_leer(const std::filesystem::path& ruta) {
+  const passwd* nadie = getpwnam("nobody");
+  if (geteuid() != 0 || nadie == nullptr) return std::nullopt;
+  const uid_t uid = nadie->pw_uid;
+  const gid_t gid = nadie->pw_gid;
+  const pid_t hijo = fork();
+  if (hijo < 0) return std::nullopt;
+  if (hijo == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(2);
+    const int fd = open(ruta.c_str(), O_RDONLY);
+    _exit(fd >= 0 ? 0 : 1);
+  }
+  int estado = 0;
+  if (waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado) || WEXITSTATUS(estado) == 2) return std::nullopt;
+  return WEXITSTATUS(estado) == 0;
+}
 
 }  // namespace tarvelo::prueba
