@@ -104,6 +104,7 @@ Resultado<Nada> validar_nombre_cuenta(const Libro& libro, std::string_view nombr
 
 Resultado<Id> agregar_cuenta(Libro& libro, std::string_view nombre, TipoCuenta tipo, Persona dueno) {
   if (auto valido = validar_nombre_cuenta(libro, nombre, dueno, std::nullopt); !valido) return Rechazo{valido.error()};
+  if (auto libres = validar_ids_libres(libro, 1); !libres) return Rechazo{libres.error()};
   const Id id = nuevo_id(libro);
   libro.cuentas.push_back(Cuenta{id, recortar(nombre), tipo, dueno});
   return id;
