@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -248,6 +249,30 @@ TEST_F(GuardarLibro, UnDocumentoNuevoEsSoloDeSuDueno) {
   const UmaskTemporal umask_abierta(0);
   ASSERT_TRUE(guardar(libro_de("Ana", 1)));
   EXPECT_EQ(permisos_de(carpeta / "datos.json"), 0600u);
+}
+
+// Saved by its owner, a normal user, as the program runs: the bits are kept even on a
+// document its owner may not write to.
+TEST_F(GuardarLibro, UnUsuarioComunConservaLosBitsDeSuLibro) {
+  const passwd* comun = prueba::usuario_comun();
+  if (geteuid() != 0 || comun == nullptr) GTEST_SKIP() << "needs root to hand the folder to the user nobody";
+  prueba::escribir(carpeta / "datos.json", "viejo");
+  std::filesystem::permissions(carpeta / "datos.json", static_cast<std::filesystem::perms>(0444));
+  ASSERT_EQ(chown(carpeta.ruta().c_str(), comun->pw_uid, comun->pw_gid), 0);
+  ASSERT_EQ(chown((carpeta / "datos.json").c_str(), comun->pw_uid, comun->pw_gid), 0);
+
+  const Libro uno = libro_de("Uno", 1), dos = libro_de("Dos", 2);
+  const auto guardado = prueba::como_usuario_comun([&] {
+    return guardar_libro(carpeta.ruta(), uno, HOY_PRUEBA).ok() &&
+           guardar_libro(carpeta.ruta(), dos, dia(2025, 12, 17)).ok();
+  });
+  ASSERT_TRUE(guardado.has_value()) << "could not act as the user nobody";
+  ASSERT_TRUE(*guardado);
+  EXPECT_EQ(datos(), texto_de(dos));
+  EXPECT_EQ(permisos_de(carpeta / "datos.json"), 0444u);
+  EXPECT_EQ(permisos_de(respaldos / "datos-2025-12-16.json"), 0444u);
+  EXPECT_EQ(permisos_de(respaldos / "datos-2025-12-17.json"), 0444u);
+  EXPECT_EQ(prueba::leer(respaldos / "datos-2025-12-17.json"), texto_de(uno));
 }
 
 TEST_F(GuardarLibro, OtroUsuarioNoLeeUnLibroPrivadoNiSusCopias) {

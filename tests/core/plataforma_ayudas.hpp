@@ -86,12 +86,12 @@ class EntornoTemporal {
 };
 
 // Runs `f` on another thread and gives its result, or nothing when it has not ended within
-// two seconds. It then opens the named pipe `tuberia` from both ends, which lets a call
+// a second. It then opens the named pipe `tuberia` from both ends, which lets a call
 // stuck on it go on, so that the test can end and report.
 template <class F>
 auto a_tiempo(const std::filesystem::path& tuberia, F f) -> std::optional<decltype(f())> {
   auto resultado = std::async(std::launch::async, std::move(f));
-  if (resultado.wait_for(std::chrono::seconds(2)) == std::future_status::ready) return resultado.get();
+  if (resultado.wait_for(std::chrono::seconds(1)) == std::future_status::ready) return resultado.get();
   const int lector = open(tuberia.c_str(), O_RDONLY | O_NONBLOCK);
   const int escritor = open(tuberia.c_str(), O_WRONLY | O_NONBLOCK);
   if (escritor >= 0) close(escritor);
@@ -100,23 +100,34 @@ auto a_tiempo(const std::filesystem::path& tuberia, F f) -> std::optional<declty
   return std::nullopt;
 }
 
-// Whether the user "nobody" may open `ruta` for reading, tried in a child process that
-// becomes that user; nothing when this process cannot act as another user (it is not root).
-inline std::optional<bool> otro_usuario_puede_leer(const std::filesystem::path& ruta) {
-  const passwd* nadie = getpwnam("nobody");
-  if (geteuid() != 0 || nadie == nullptr) return std::nullopt;
-  const uid_t uid = nadie->pw_uid;
-  const gid_t gid = nadie->pw_gid;
+// The user "nobody", which tests run as when permissions matter: root may do anything.
+inline const passwd* usuario_comun() { return getpwnam("nobody"); }
+
+// What `f` answers when run as the user "nobody", in a child process that drops root's
+// privileges; nothing when this process cannot do that (it does not run as root).
+template <class F>
+std::optional<bool> como_usuario_comun(F&& f) {
+  const passwd* comun = usuario_comun();
+  if (geteuid() != 0 || comun == nullptr) return std::nullopt;
+  const uid_t uid = comun->pw_uid;
+  const gid_t gid = comun->pw_gid;
   const pid_t hijo = fork();
   if (hijo < 0) return std::nullopt;
   if (hijo == 0) {
     if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(2);
-    const int fd = open(ruta.c_str(), O_RDONLY);
-    _exit(fd >= 0 ? 0 : 1);
+    _exit(f() ? 0 : 1);
   }
   int estado = 0;
   if (waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado) || WEXITSTATUS(estado) == 2) return std::nullopt;
   return WEXITSTATUS(estado) == 0;
+}
+
+// Whether another user may open `ruta` for reading.
+inline std::optional<bool> otro_usuario_puede_leer(const std::filesystem::path& ruta) {
+  return como_usuario_comun([&] {
+    const int fd = open(ruta.c_str(), O_RDONLY);
+    return fd >= 0;
+  });
 }
 
 }  // namespace tarvelo::prueba
