@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -26,6 +28,8 @@ std::filesystem::path carpeta_de_datos() {
 std::filesystem::path ruta_de_datos(const std::filesystem::path& carpeta) { return carpeta / "datos.json"; }
 
 namespace {
+
+constexpr char mensaje_sin_memoria[] = "No alcanza la memoria para leerlo";
 
 // The book in the document's bytes, or the reason it cannot be read.
 ResultadoDatos<Libro> leer_documento(std::string bytes) {
@@ -66,18 +70,27 @@ ResultadoDatos<LibroAbierto> abrir_libro(std::filesystem::path carpeta, SistemaA
 
   // From here on every return without the store closes the lock file.
   const auto ruta = ruta_de_datos(almacen.carpeta_datos);
-  auto leido = leer_archivo(ruta, so);
-  if (auto* error = std::get_if<ErrorSo>(&leido)) {
-    if (error->codigo == ENOENT) return LibroAbierto{std::move(almacen), libro_nuevo()};
-    return error_del_sistema(error->codigo).envuelto(fmt::format("No pude leer {}", texto_de_ruta(ruta)));
-  }
-
-  auto libro = leer_documento(std::get<std::string>(std::move(leido)));
-  if (!libro) {
+  auto no_pude_abrir = [&](const std::string& razon) {
     return ErrorDatos(fmt::format("No pude abrir {} ({}). No se modificó: hay copias en la carpeta «respaldos»",
-                                  texto_de_ruta(ruta), libro.error().texto()));
+                                  texto_de_ruta(ruta), razon));
+  };
+  // A document too large for the memory at hand is refused like any other that cannot be
+  // opened, rather than ending the program before its window shows why.
+  try {
+    auto leido = leer_archivo(ruta, so);
+    if (auto* fallo = std::get_if<FalloLectura>(&leido)) {
+      if (fallo->codigo == ENOENT) return LibroAbierto{std::move(almacen), libro_nuevo()};
+      return ErrorDatos(fallo->texto()).envuelto(fmt::format("No pude leer {}", texto_de_ruta(ruta)));
+    }
+
+    auto libro = leer_documento(std::get<std::string>(std::move(leido)));
+    if (!libro) return no_pude_abrir(libro.error().texto());
+    return LibroAbierto{std::move(almacen), std::move(libro).valor()};
+  } catch (const std::bad_alloc&) {
+    return no_pude_abrir(mensaje_sin_memoria);
+  } catch (const std::length_error&) {  // a size beyond what a string can hold
+    return no_pude_abrir(mensaje_sin_memoria);
   }
-  return LibroAbierto{std::move(almacen), std::move(libro).valor()};
 }
 
 }  // namespace tarvelo

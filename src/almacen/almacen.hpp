@@ -30,8 +30,9 @@ std::filesystem::path carpeta_de_datos();
 std::filesystem::path ruta_de_datos(const std::filesystem::path& carpeta);
 
 // Creates the folder, takes the lock, reads "datos.json" (a missing one gives
-// `libro_nuevo`) and refuses documents of the sibling edition or of a newer version.
-// A failure changes no file and leaves no lock held.
+// `libro_nuevo`) and refuses documents of the sibling edition or of a newer version,
+// anything at that name that is not a regular file, and a document too large for the
+// memory at hand. A failure changes no file and leaves no lock held.
 ResultadoDatos<LibroAbierto> abrir_libro(std::filesystem::path carpeta, SistemaArchivos& so = sistema_real());
 
 }  // namespace tarvelo

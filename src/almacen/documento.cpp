@@ -132,12 +132,15 @@ namespace tarvelo {
 
 namespace {
 
-// Rough bytes per record as written, so the text is laid out without regrowing.
+// Rough bytes per record as written, texts included, so the text is laid out without
+// regrowing: growing doubles the room, and a book with one huge text would then need
+// twice its size.
 std::size_t tamano_estimado(const Libro& l) {
-  std::size_t n = 512 + 120 * l.cuentas.size() + 250 * l.ingresos.size() + 170 * l.ajustes.size() +
-                  200 * l.pases.size();
+  std::size_t n = 512 + l.nombre_ella.size() + l.nombre_yo.size() + 170 * l.ajustes.size() + 200 * l.pases.size();
+  for (const auto& c : l.cuentas) n += 120 + c.nombre.size();
+  for (const auto& i : l.ingresos) n += 250 + i.nota.size();
   for (const auto& g : l.gastos) n += 240 + 90 * g.salio.size() + g.detalle.size() + g.lugar.size();
-  for (const auto& d : l.deudas) n += 420 + 170 * d.pagos.size();
+  for (const auto& d : l.deudas) n += 420 + 170 * d.pagos.size() + d.acreedor.size() + d.motivo.size();
   return n;
 }
 

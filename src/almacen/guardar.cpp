@@ -1,27 +1,52 @@
 #include "almacen/guardar.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <string>
 #include <system_error>
 #include <variant>
+
+#include <fmt/format.h>
 
 #include "almacen/almacen.hpp"
 #include "almacen/documento.hpp"
 #include "almacen/fecha_iso.hpp"
 #include "plataforma/escritura_durable.hpp"
 #include "plataforma/lectura.hpp"
+#include "plataforma/texto_de_ruta.hpp"
 
 namespace tarvelo {
 
 namespace {
 
-bool existe(const std::filesystem::path& ruta) {
+// A data file made for the first time is its owner's alone.
+constexpr mode_t modo_nuevo = 0600;
+
+// The permission bits of what stands at `ruta` (links followed), when something does.
+std::optional<mode_t> modo_de(const std::filesystem::path& ruta) {
   std::error_code ec;
   const auto estado = std::filesystem::status(ruta, ec);
-  return !ec && std::filesystem::exists(estado);
+  if (ec || !std::filesystem::exists(estado)) return std::nullopt;
+  return static_cast<mode_t>(estado.permissions() & std::filesystem::perms::all);
 }
 
-// The day's copy of "datos.json", unless it is already there. It goes through a temporary
-// name too, so that a crash halfway never leaves a torn copy that stands for the whole day.
+bool es_copia_a_medias(const std::string& nombre) {
+  return nombre.starts_with("datos-") && nombre.ends_with(".json.tmp");
+}
+
+// Temporary copies that an interrupted copy left behind; only their names go, whatever they are.
+void quitar_copias_a_medias(const std::filesystem::path& respaldos, SistemaArchivos& so) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(respaldos, ec), fin; !ec && it != fin; it.increment(ec)) {
+    if (es_copia_a_medias(it->path().filename().string())) so.borrar(it->path().c_str());
+  }
+}
+
+// The day's copy of "datos.json", unless it is already there, with the same permission
+// bits. It goes through a temporary name too, so that a crash halfway never leaves a torn
+// copy that stands for the whole day.
 std::optional<ErrorDatos> respaldar(const std::filesystem::path& carpeta, const std::filesystem::path& datos,
                                     Fecha hoy, SistemaArchivos& so) {
   const auto respaldos = carpeta / "respaldos";
@@ -32,12 +57,20 @@ std::optional<ErrorDatos> respaldar(const std::filesystem::path& carpeta, const 
   escribir_fecha_iso(nombre, hoy);
   nombre += ".json";
   const auto copia = respaldos / nombre;
-  if (existe(copia)) return std::nullopt;
+  if (modo_de(copia)) return std::nullopt;
 
-  auto leido = leer_archivo(datos, so);
-  if (auto* error = std::get_if<ErrorSo>(&leido)) return error_del_sistema(error->codigo);
+  const int origen = so.abrir(datos.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (origen < 0) return error_del_sistema(errno);
+  const CerrarAlSalir cierre{so, origen};
+  struct stat st {};
+  if (so.estado(origen, &st) != 0) return error_del_sistema(errno);
+  if (!S_ISREG(st.st_mode)) {
+    return ErrorDatos(no_es_archivo_comun(st.st_mode).texto()).envuelto(fmt::format("No pude leer {}", texto_de_ruta(datos)));
+  }
+
+  quitar_copias_a_medias(respaldos, so);
   nombre += ".tmp";
-  if (auto fallo = escribir_durable(respaldos / nombre, copia, std::get<std::string>(leido), so)) {
+  if (auto fallo = copiar_durable(origen, respaldos / nombre, copia, st.st_mode & 0777, so)) {
     return ErrorDatos(fallo->texto());
   }
   return std::nullopt;
@@ -47,8 +80,14 @@ std::optional<ErrorDatos> respaldar(const std::filesystem::path& carpeta, const 
 
 ResultadoDatos<Nada> guardar_libro(const std::filesystem::path& carpeta, const Libro& libro, Fecha hoy,
                                    SistemaArchivos& so) {
-  const auto datos = ruta_de_datos(carpeta);
-  if (existe(datos)) {
+  // A "datos.json" that is a link to where the user keeps the book is saved through: the
+  // file it points to gets the new document, and the link stays.
+  auto seguido = seguir_enlaces(ruta_de_datos(carpeta));
+  if (auto* error = std::get_if<ErrorSo>(&seguido)) return error_del_sistema(error->codigo);
+  const auto datos = std::get<std::filesystem::path>(std::move(seguido));
+
+  const std::optional<mode_t> modo = modo_de(datos);
+  if (modo) {
     if (auto error = respaldar(carpeta, datos, hoy, so)) return std::move(*error);
   }
 
@@ -56,7 +95,7 @@ ResultadoDatos<Nada> guardar_libro(const std::filesystem::path& carpeta, const L
   escribir_libro(libro, texto);
   auto temporal = datos;
   temporal += ".tmp";
-  if (auto fallo = escribir_durable(temporal, datos, texto, so)) {
+  if (auto fallo = escribir_durable(temporal, datos, texto, modo.value_or(modo_nuevo), so)) {
     ErrorDatos error(fallo->texto());
     if (fallo->paso == FalloEscritura::Paso::Reemplazar) {
       return std::move(error).envuelto("No pude reemplazar el archivo de datos");

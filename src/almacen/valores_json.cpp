@@ -114,11 +114,33 @@ void EscritorJson::fecha_hora(FechaHora f) {
   hasta(p);
 }
 
+namespace {
+
+// The bytes each byte takes once escaped, less one: 5 for \u00XX, 1 for the two-letter escapes.
+constexpr std::array<std::uint8_t, 256> extra_al_escapar = [] {
+  std::array<std::uint8_t, 256> extra{};
+  for (int c = 0; c < 0x20; ++c) extra[c] = 5;
+  for (const unsigned char c : {'"', '\\', '\b', '\t', '\n', '\f', '\r'}) extra[c] = 1;
+  return extra;
+}();
+
+}  // namespace
+
+// Short texts take the worst case, six bytes a byte, which costs less than counting; a long
+// one is counted, so that a 200 MB note does not ask for 1.2 GB.
+std::size_t EscritorJson::largo_escapado(std::string_view t) {
+  constexpr std::size_t corto = 64;
+  if (t.size() <= corto) return 6 * t.size();
+  std::size_t largo = t.size();
+  for (const char c : t) largo += extra_al_escapar[static_cast<unsigned char>(c)];
+  return largo;
+}
+
 // Quote and backslash escaped, the control characters below 32 as \b \t \n \f \r or
 // \u00XX; everything else, DEL and every non-ASCII byte included, as it is.
 void EscritorJson::texto(std::string_view t) {
   static constexpr char hex[] = "0123456789abcdef";
-  char* p = antes_del_valor(2 + 6 * t.size());
+  char* p = antes_del_valor(2 + largo_escapado(t));
   *p++ = '"';
   for (const char ch : t) {
     const auto c = static_cast<unsigned char>(ch);

@@ -58,6 +58,8 @@ class EscritorJson {
   // Writes a line break and `ancho` spaces; it needs `largo_de_linea + ancho` bytes of room.
   char* nueva_linea(char* p, std::size_t ancho);
   static constexpr std::size_t largo_de_linea = 16;
+  // Room enough for `t` as a JSON string's contents.
+  static std::size_t largo_escapado(std::string_view t);
 
   std::string& s_;
   std::size_t n_;                          // bytes written so far

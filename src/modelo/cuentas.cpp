@@ -84,6 +84,17 @@ bool iguales_sin_mayusculas_ascii(std::string_view a, std::string_view b) {
                     [](char x, char y) { return minuscula_ascii(x) == minuscula_ascii(y); });
 }
 
+std::string minusculas_ascii(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = minuscula_ascii(c);
+  return r;
+}
+
+// "Efectivo (Ella)": the name with its owner's, for names that two accounts share.
+std::string con_dueno(const Libro& libro, const Cuenta& c) {
+  return fmt::format("{} ({})", c.nombre, nombre_de_persona(libro, c.dueno));
+}
+
 }  // namespace
 
 const Cuenta* buscar_cuenta(const Libro& libro, Id cuenta) {
@@ -123,6 +134,7 @@ Resultado<Nada> validar_nombre_cuenta(const Libro& libro, std::string_view nombr
 
 Resultado<Id> agregar_cuenta(Libro& libro, std::string_view nombre, TipoCuenta tipo, Persona dueno) {
   if (auto valido = validar_nombre_cuenta(libro, nombre, dueno, std::nullopt); !valido) return Rechazo{valido.error()};
+  if (auto libres = validar_ids_libres(libro, 1); !libres) return Rechazo{libres.error()};
   const Id id = nuevo_id(libro);
   libro.cuentas.push_back(Cuenta{id, recortar(nombre), tipo, dueno});
   return id;
@@ -232,7 +244,40 @@ std::string nombre_para_mostrar(const Libro& libro, Id cuenta) {
   const bool repetido = std::any_of(libro.cuentas.begin(), libro.cuentas.end(), [&](const Cuenta& otra) {
     return otra.id != c->id && iguales_sin_mayusculas_ascii(otra.nombre, c->nombre);
   });
-  return repetido ? fmt::format("{} ({})", c->nombre, nombre_de_persona(libro, c->dueno)) : c->nombre;
+  return repetido ? con_dueno(libro, *c) : c->nombre;
+}
+
+NombresDeCuentas::NombresDeCuentas(const Libro& libro) {
+  // Per name folded to ASCII lower case: an identifier that holds it, and whether another
+  // identifier holds it too. Two accounts that share an identifier (a stored book may have
+  // them) do not make each other's name repeated.
+  struct Grupo {
+    Id id;
+    bool repetido;
+  };
+  std::unordered_map<std::string, Grupo> grupos;
+  grupos.reserve(libro.cuentas.size());
+  por_id_.reserve(libro.cuentas.size());
+  for (const Cuenta& c : libro.cuentas) {
+    auto [it, nuevo] = grupos.try_emplace(minusculas_ascii(c.nombre), Grupo{c.id, false});
+    if (!nuevo && it->second.id != c.id) it->second.repetido = true;
+    por_id_.try_emplace(c.id, Mostrada{&c, {}});
+  }
+  for (auto& [id, m] : por_id_) {
+    const bool repetido = grupos.at(minusculas_ascii(m.cuenta->nombre)).repetido;
+    m.nombre = repetido ? con_dueno(libro, *m.cuenta) : m.cuenta->nombre;
+  }
+}
+
+const std::string& NombresDeCuentas::nombre(Id cuenta) const {
+  static const std::string ninguna = "?";
+  const auto it = por_id_.find(cuenta);
+  return it == por_id_.end() ? ninguna : it->second.nombre;
+}
+
+const Cuenta* NombresDeCuentas::cuenta(Id cuenta) const {
+  const auto it = por_id_.find(cuenta);
+  return it == por_id_.end() ? nullptr : it->second.cuenta;
 }
 
 }  // namespace tarvelo

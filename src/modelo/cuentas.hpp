@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <unordered_map>
 
 #include "modelo/libro.hpp"
 #include "modelo/resultado.hpp"
@@ -62,6 +63,28 @@ Monto plata_de(const Libro& libro, Persona persona);
 // The same sum, or none when `tiene_plata_anotada` is false: both answers from one pass.
 std::optional<Monto> plata_anotada(const Libro& libro, Persona persona);
 // The name, with the owner's added when another account shares it; "?" for no account.
+// It reads every account: to show many names, build a `NombresDeCuentas` once.
 std::string nombre_para_mostrar(const Libro& libro, Id cuenta);
+
+// Every account's shown name, worked out in one pass over the accounts, for screens and
+// lists that name many: asking `nombre_para_mostrar` for each would read every account
+// each time. It points into the book, and holds only while the book's accounts stay as
+// they were.
+class NombresDeCuentas {
+ public:
+  explicit NombresDeCuentas(const Libro& libro);
+
+  // What `nombre_para_mostrar` gives for that identifier.
+  const std::string& nombre(Id cuenta) const;
+  // The account with that identifier (the first, as `buscar_cuenta` finds it), or null.
+  const Cuenta* cuenta(Id cuenta) const;
+
+ private:
+  struct Mostrada {
+    const Cuenta* cuenta;
+    std::string nombre;
+  };
+  std::unordered_map<Id, Mostrada> por_id_;
+};
 
 }  // namespace tarvelo

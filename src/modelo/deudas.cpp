@@ -55,6 +55,7 @@ Resultado<Nada> registrar_deuda(Libro& libro, FechaHora fecha, std::string_view 
   if (entro_a) {
     if (auto valida = validar_cuenta_con_plata(libro, *entro_a); !valida) return valida;
   }
+  if (auto libres = validar_ids_libres(libro, 1); !libres) return libres;
   Deuda d;
   d.id = nuevo_id(libro);
   d.fecha = fecha;
@@ -76,6 +77,7 @@ Resultado<Nada> registrar_pago(Libro& libro, Id deuda, FechaHora fecha, Monto mo
   if (monto < 1) return Rechazo{"Poné cuánto pagaste"};
   const Monto queda = pendiente(*d);
   if (monto > queda) return Rechazo{fmt::format("Solo quedan {}", formatear_monto(queda))};
+  if (auto libres = validar_ids_libres(libro, 1); !libres) return libres;
   const Id id = nuevo_id(libro);
   d->pagos.push_back(Pago{id, fecha, monto, de});
   return Nada{};

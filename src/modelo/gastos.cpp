@@ -125,6 +125,9 @@ Resultado<Id> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto
   if (ya_pagado > monto_deuda) {
     return Rechazo{fmt::format("De esa deuda ya pagaste {}. No puede quedar en menos", formatear_monto(ya_pagado))};
   }
+  // A new purchase takes one identifier, and a debt that it creates one more.
+  const std::uint64_t ids_nuevos = (editando ? 0 : 1) + (monto_deuda >= 1 && !ligada ? 1 : 0);
+  if (auto libres = validar_ids_libres(libro, ids_nuevos); !libres) return Rechazo{libres.error()};
 
   // Every check has passed: from here on the book changes.
   Gasto gasto;

@@ -1,5 +1,7 @@
 #include "modelo/libro.hpp"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 namespace tarvelo {
@@ -20,6 +22,11 @@ Libro libro_nuevo() {
 std::string fmt_registro(const Registro& r) {
   static constexpr const char* nombres[] = {"Gasto", "Ingreso", "Ajuste", "Pago", "Deuda", "Pase", "Cuenta"};
   return fmt::format("{}({})", nombres[static_cast<int>(r.tipo)], r.id);
+}
+
+Resultado<Nada> validar_ids_libres(const Libro& libro, std::uint64_t cuantos) {
+  if (std::numeric_limits<Id>::max() - libro.ultimo_id < cuantos) return Rechazo{mensaje_sin_ids};
+  return Nada{};
 }
 
 const std::string& nombre_de_persona(const Libro& libro, Persona p) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "modelo/resultado.hpp"
 #include "modelo/tipos.hpp"
 
 namespace tarvelo {
@@ -119,7 +120,15 @@ std::string fmt_registro(const Registro& r);
 
 const std::string& nombre_de_persona(const Libro& libro, Persona p);
 
-// Takes the next identifier from the book's one counter.
+// Takes the next identifier from the book's one counter. Rules check first, with
+// `validar_ids_libres`, that the counter has room: past its top it would wrap to 0 and
+// hand out identifiers that records already hold.
 inline Id nuevo_id(Libro& libro) { return ++libro.ultimo_id; }
+
+inline constexpr char mensaje_sin_ids[] =
+    "Este libro ya usó todos sus números de registro: no se puede anotar nada nuevo";
+
+// Whether `cuantos` more identifiers can be taken; refused with `mensaje_sin_ids` when not.
+Resultado<Nada> validar_ids_libres(const Libro& libro, std::uint64_t cuantos);
 
 }  // namespace tarvelo

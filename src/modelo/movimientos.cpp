@@ -12,6 +12,7 @@ Resultado<Nada> registrar_ingreso(Libro& libro, FechaHora fecha, Id cuenta, Tipo
                                   std::string_view nota) {
   if (auto valida = validar_cuenta_con_plata(libro, cuenta); !valida) return valida;
   if (monto < 1) return Rechazo{"Poné cuánta plata entró"};
+  if (auto libres = validar_ids_libres(libro, 1); !libres) return libres;
   libro.ingresos.push_back(Ingreso{nuevo_id(libro), fecha, cuenta, tipo, monto, recortar(nota)});
   return Nada{};
 }
@@ -21,6 +22,7 @@ Resultado<Nada> registrar_pase(Libro& libro, FechaHora fecha, Id de, Id a, Monto
   if (auto valida = validar_cuenta_con_plata(libro, a); !valida) return valida;
   if (de == a) return Rechazo{"Elegí dos cuentas distintas"};
   if (monto < 1) return Rechazo{"Poné cuánta plata pasaste"};
+  if (auto libres = validar_ids_libres(libro, 1); !libres) return libres;
   libro.pases.push_back(Pase{nuevo_id(libro), fecha, de, a, monto});
   return Nada{};
 }
@@ -29,6 +31,7 @@ Resultado<std::string> contar_plata(Libro& libro, FechaHora fecha, Id cuenta, Mo
   if (auto valida = validar_cuenta_con_plata(libro, cuenta); !valida) return Rechazo{valida.error()};
   const Monto saldo = saldo_cuenta(libro, cuenta);
   if (contado == saldo) return std::string{"Cuadra justo, no falta nada"};
+  if (auto libres = validar_ids_libres(libro, 1); !libres) return Rechazo{libres.error()};
 
   const Monto diferencia = restar(contado, saldo);
   if (diferencia < 0) {

@@ -1,29 +1,73 @@
 #include "plataforma/lectura.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
+#include <fmt/format.h>
+
+#include "plataforma/error_so.hpp"
+
 namespace tarvelo {
 
-std::variant<std::string, ErrorSo> leer_archivo(const std::filesystem::path& ruta, SistemaArchivos& so) {
-  const int fd = so.abrir(ruta.c_str(), O_RDONLY | O_CLOEXEC, 0);
-  if (fd < 0) return ErrorSo{errno};
+std::string FalloLectura::texto() const {
+  if (no_es_archivo != nullptr) return fmt::format("no es un archivo común (es {})", no_es_archivo);
+  return texto_error_so(codigo);
+}
+
+FalloLectura no_es_archivo_comun(mode_t modo) {
+  if (S_ISDIR(modo)) return FalloLectura{0, "una carpeta"};
+  if (S_ISFIFO(modo)) return FalloLectura{0, "una tubería con nombre"};
+  if (S_ISCHR(modo) || S_ISBLK(modo)) return FalloLectura{0, "un dispositivo"};
+  if (S_ISSOCK(modo)) return FalloLectura{0, "un socket"};
+  return FalloLectura{0, "un archivo de otra clase"};
+}
+
+namespace {
+
+// Reads into [destino, destino + cuantos) until it is full or the file ends; the bytes
+// read, or -1 with errno set.
+ssize_t leer_lleno(SistemaArchivos& so, int fd, char* destino, std::size_t cuantos) {
+  std::size_t leidos = 0;
+  while (leidos < cuantos) {
+    const ssize_t n = so.leer(fd, destino + leidos, cuantos - leidos);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    leidos += static_cast<std::size_t>(n);
+  }
+  return static_cast<ssize_t>(leidos);
+}
+
+}  // namespace
+
+std::variant<std::string, FalloLectura> leer_archivo(const std::filesystem::path& ruta, SistemaArchivos& so) {
+  // Opening a named pipe without O_NONBLOCK waits for a writer, for ever.
+  const int fd = so.abrir(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0) return FalloLectura{errno};
+  const CerrarAlSalir cierre{so, fd};
+
+  struct stat st {};
+  if (so.estado(fd, &st) != 0) return FalloLectura{errno};
+  if (!S_ISREG(st.st_mode)) return no_es_archivo_comun(st.st_mode);
+
   std::string bytes;
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  const ssize_t leidos = leer_lleno(so, fd, bytes.data(), bytes.size());
+  if (leidos < 0) return FalloLectura{errno};
+  if (static_cast<std::size_t>(leidos) < bytes.size()) {  // it shrank meanwhile
+    bytes.resize(static_cast<std::size_t>(leidos));
+    return bytes;
+  }
+  // It may have grown since it was measured: the rest, a slice at a time.
   char trozo[1 << 16];
   for (;;) {
-    const ssize_t n = so.leer(fd, trozo, sizeof trozo);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int codigo = errno;
-      so.cerrar(fd);
-      return ErrorSo{codigo};
-    }
+    const ssize_t n = leer_lleno(so, fd, trozo, sizeof trozo);
+    if (n < 0) return FalloLectura{errno};
     bytes.append(trozo, static_cast<std::size_t>(n));
+    if (static_cast<std::size_t>(n) < sizeof trozo) return bytes;
   }
-  so.cerrar(fd);
-  return bytes;
 }
 
 }  // namespace tarvelo

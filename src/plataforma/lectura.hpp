@@ -1,17 +1,33 @@
 #pragma once
 // Reading a whole file into memory.
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <variant>
 
-#include "plataforma/error_so.hpp"
 #include "plataforma/sistema_archivos.hpp"
 
 namespace tarvelo {
 
-// Every byte of the file, or the system's error (ENOENT when it does not exist).
-std::variant<std::string, ErrorSo> leer_archivo(const std::filesystem::path& ruta,
-                                                SistemaArchivos& so = sistema_real());
+// Why a file was not read: the system's error, or a name that holds no regular file.
+struct FalloLectura {
+  int codigo = 0;                   // errno (ENOENT when nothing is there); 0 for `no_es_archivo`
+  const char* no_es_archivo = nullptr;  // what is there instead: "una carpeta", "un dispositivo"...
+
+  // The system's error text, or "no es un archivo común (es una carpeta)".
+  std::string texto() const;
+};
+
+// What `leer_archivo` says of a name that holds `modo`, which is no regular file.
+FalloLectura no_es_archivo_comun(mode_t modo);
+
+// Every byte of a regular file, read with one call sized by the file's length (and more
+// when the file grew meanwhile). Anything else at that name (a folder, a named pipe, a
+// device) is refused without waiting and without reading it. Running out of memory
+// throws std::bad_alloc, with the file closed.
+std::variant<std::string, FalloLectura> leer_archivo(const std::filesystem::path& ruta,
+                                                     SistemaArchivos& so = sistema_real());
 
 }  // namespace tarvelo

@@ -17,6 +17,9 @@ int SistemaArchivos::sincronizar(int fd) { return ::fsync(fd); }
 int SistemaArchivos::cerrar(int fd) { return ::close(fd); }
 int SistemaArchivos::renombrar(const char* desde, const char* hacia) { return std::rename(desde, hacia); }
 int SistemaArchivos::bloquear(int fd, int operacion) { return ::flock(fd, operacion); }
+int SistemaArchivos::borrar(const char* ruta) { return ::unlink(ruta); }
+int SistemaArchivos::estado(int fd, struct stat* st) { return ::fstat(fd, st); }
+int SistemaArchivos::cambiar_modo(int fd, mode_t modo) { return ::fchmod(fd, modo); }
 
 SistemaArchivos& sistema_real() {
   static SistemaArchivos real;

@@ -3,6 +3,7 @@
 // interface so that a test can make any of them fail. Each mirrors its POSIX call:
 // -1 with errno set on failure.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -20,9 +21,22 @@ class SistemaArchivos {
   virtual int cerrar(int fd);
   virtual int renombrar(const char* desde, const char* hacia);
   virtual int bloquear(int fd, int operacion);  // flock
+  virtual int borrar(const char* ruta);          // unlink: a link is removed, never followed
+  virtual int estado(int fd, struct stat* st);   // fstat
+  virtual int cambiar_modo(int fd, mode_t modo);  // fchmod
 };
 
 // The real system, used unless a test passes another.
 SistemaArchivos& sistema_real();
+
+// Closes a descriptor on every way out of a scope, an exception included.
+struct CerrarAlSalir {
+  SistemaArchivos& so;
+  int fd;
+  CerrarAlSalir(SistemaArchivos& s, int f) : so(s), fd(f) {}
+  CerrarAlSalir(const CerrarAlSalir&) = delete;
+  CerrarAlSalir& operator=(const CerrarAlSalir&) = delete;
+  ~CerrarAlSalir() { so.cerrar(fd); }
+};
 
 }  // namespace tarvelo

@@ -1,9 +1,11 @@
 // Opening the data at start: the folder, the lock, and every refusal of the document.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
 
 #include "almacen/almacen.hpp"
 #include "almacen/documento.hpp"
@@ -203,12 +205,52 @@ TEST(AbrirLibro, FallosDelSistemaConSuMensaje) {
   EXPECT_EQ(no_carpeta.error().cadena[0], "No pude crear " + (carpeta / "archivo").string());
   EXPECT_TRUE(no_carpeta.error().cadena[1].ends_with(")")) << no_carpeta.error().texto();
   EXPECT_NE(no_carpeta.error().cadena[1].find(" (os error "), std::string::npos);
+}
 
-  std::filesystem::create_directory(carpeta / "datos.json");
-  auto no_lee = abrir_libro(carpeta.ruta());
-  ASSERT_FALSE(no_lee);
-  EXPECT_EQ(no_lee.error().texto(), "No pude leer " + (carpeta / "datos.json").string() + ": Is a directory (os error 21)");
+// A named pipe at "datos.json" would hold the program before its window, with the lock
+// taken; a device would be read until memory ran out.
+TEST(AbrirLibro, LoQueNoEsUnArchivoComunSeRechazaSinEsperar) {
+  const std::pair<const char*, std::string> casos[] = {
+      {"carpeta", "una carpeta"}, {"tuberia", "una tubería con nombre"}, {"dispositivo", "un dispositivo"}};
+  for (const auto& [que, es] : casos) {
+    SCOPED_TRACE(que);
+    CarpetaTemporal carpeta;
+    const auto datos = carpeta / "datos.json";
+    if (std::string(que) == "carpeta") std::filesystem::create_directory(datos);
+    if (std::string(que) == "tuberia") {
+      ASSERT_EQ(mkfifo(datos.c_str(), 0600), 0);
+    }
+    if (std::string(que) == "dispositivo") std::filesystem::create_symlink("/dev/zero", datos);
+
+    SistemaFalso so;
+    const auto r = prueba::a_tiempo(datos, [&] { return abrir_libro(carpeta.ruta(), so); });
+    ASSERT_TRUE(r.has_value()) << "the opening waited";
+    ASSERT_FALSE(*r);
+    EXPECT_EQ(r->error().texto(), "No pude leer " + datos.string() + ": no es un archivo común (es " + es + ")");
+    EXPECT_TRUE(so.abiertos.empty());
+    EXPECT_TRUE(candado_libre(carpeta.ruta()));
+  }
+}
+
+// The allocation fails where the document's bytes come in, as it would for a document
+// larger than the memory the program may take.
+class SinMemoria : public SistemaFalso {
+ public:
+  ssize_t leer(int, void*, std::size_t) override { throw std::bad_alloc(); }
+};
+
+TEST(AbrirLibro, SinMemoriaDaElMensajeDeAperturaEnVezDeTerminar) {
+  CarpetaTemporal carpeta;
+  const auto datos = carpeta / "datos.json";
+  prueba::escribir(datos, R"({"version": 2})");
+  SinMemoria so;
+  const auto r = abrir_libro(carpeta.ruta(), so);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().cadena, std::vector<std::string>{"No pude abrir " + datos.string() +
+                                                       " (No alcanza la memoria para leerlo)" + aviso_respaldos});
+  EXPECT_TRUE(so.abiertos.empty());
   EXPECT_TRUE(candado_libre(carpeta.ruta()));
+  EXPECT_EQ(prueba::leer(datos), R"({"version": 2})");
 }
 
 struct CasoSistema {

@@ -41,6 +41,12 @@ TEST(Choque, UnGuardadoMatadoEnCualquierMomentoDejaUnLibroEntero) {
     textos.insert(t);
   }
   ASSERT_TRUE(guardar_libro(carpeta.ruta(), libros[0], HOY_PRUEBA));
+  // Kills land within a few saves' time, measured here: on a busy disk a save (its forced
+  // writes above all) takes far longer than on an idle one.
+  const auto antes = std::chrono::steady_clock::now();
+  ASSERT_TRUE(guardar_libro(carpeta.ruta(), libros[1], dias_despues(HOY_PRUEBA, -1)));
+  const auto un_guardado = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - antes);
+  const auto espera_maxima = static_cast<useconds_t>(std::max<std::int64_t>(25000, 3 * un_guardado.count()));
 
   std::mt19937 azar(20251216);
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(15);
@@ -56,7 +62,7 @@ TEST(Choque, UnGuardadoMatadoEnCualquierMomentoDejaUnLibroEntero) {
         if (!guardar_libro(carpeta.ruta(), libros[i % libros.size()], hoy)) _exit(1);
       }
     }
-    usleep(std::uniform_int_distribution<useconds_t>(0, 25000)(azar));
+    usleep(std::uniform_int_distribution<useconds_t>(0, espera_maxima)(azar));
     ASSERT_EQ(kill(hijo, SIGKILL), 0);
     int estado = 0;
     ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);

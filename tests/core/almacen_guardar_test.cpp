@@ -2,8 +2,12 @@
 // document.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+
+#include <fmt/format.h>
 
 #include "almacen/almacen.hpp"
 #include "almacen/documento.hpp"
@@ -33,6 +37,24 @@ std::string texto_de(const Libro& l) {
   escribir_libro(l, t);
   return t;
 }
+
+mode_t permisos_de(const std::filesystem::path& ruta) {
+  struct stat st {};
+  if (stat(ruta.c_str(), &st) != 0) return 0;
+  return st.st_mode & 07777;
+}
+
+// Sets the umask for one test, so that the bits a save leaves come from the save alone.
+class UmaskTemporal {
+ public:
+  explicit UmaskTemporal(mode_t m) : antes_(umask(m)) {}
+  ~UmaskTemporal() { umask(antes_); }
+  UmaskTemporal(const UmaskTemporal&) = delete;
+  UmaskTemporal& operator=(const UmaskTemporal&) = delete;
+
+ private:
+  mode_t antes_;
+};
 
 class GuardarLibro : public testing::Test {
  protected:
@@ -199,6 +221,165 @@ TEST_F(GuardarLibro, SiNoSePuedeAsegurarLaCarpetaElGuardadoValeIgual) {
   const Libro l = libro_de("Ana", 1);
   ASSERT_TRUE(guardar_libro(carpeta.ruta(), l, HOY_PRUEBA, so));
   EXPECT_EQ(datos(), texto_de(l));
+}
+
+// A book the user made private stays private: the new document and the day's copy keep
+// the old document's permission bits.
+class GuardarConPermisos : public GuardarLibro, public testing::WithParamInterface<mode_t> {};
+
+TEST_P(GuardarConPermisos, ElDocumentoYLasCopiasConservanLosBits) {
+  const UmaskTemporal umask_abierta(0);
+  const mode_t modo = GetParam();
+  prueba::escribir(carpeta / "datos.json", "viejo");
+  std::filesystem::permissions(carpeta / "datos.json", static_cast<std::filesystem::perms>(modo));
+
+  ASSERT_TRUE(guardar(libro_de("Uno", 1)));
+  EXPECT_EQ(permisos_de(carpeta / "datos.json"), modo);
+  EXPECT_EQ(permisos_de(respaldos / "datos-2025-12-16.json"), modo);
+  ASSERT_TRUE(guardar(libro_de("Dos", 2), dia(2025, 12, 17)));
+  EXPECT_EQ(permisos_de(carpeta / "datos.json"), modo);
+  EXPECT_EQ(permisos_de(respaldos / "datos-2025-12-17.json"), modo);
+  EXPECT_EQ(datos(), texto_de(libro_de("Dos", 2)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, GuardarConPermisos, testing::Values(0600, 0444, 0640, 0644),
+                         [](const auto& info) { return fmt::format("{:o}", info.param); });
+
+TEST_F(GuardarLibro, UnDocumentoNuevoEsSoloDeSuDueno) {
+  const UmaskTemporal umask_abierta(0);
+  ASSERT_TRUE(guardar(libro_de("Ana", 1)));
+  EXPECT_EQ(permisos_de(carpeta / "datos.json"), 0600u);
+}
+
+// Saved by its owner, a normal user, as the program runs: the bits are kept even on a
+// document its owner may not write to.
+TEST_F(GuardarLibro, UnUsuarioComunConservaLosBitsDeSuLibro) {
+  const passwd* comun = prueba::usuario_comun();
+  if (geteuid() != 0 || comun == nullptr) GTEST_SKIP() << "needs root to hand the folder to the user nobody";
+  prueba::escribir(carpeta / "datos.json", "viejo");
+  std::filesystem::permissions(carpeta / "datos.json", static_cast<std::filesystem::perms>(0444));
+  ASSERT_EQ(chown(carpeta.ruta().c_str(), comun->pw_uid, comun->pw_gid), 0);
+  ASSERT_EQ(chown((carpeta / "datos.json").c_str(), comun->pw_uid, comun->pw_gid), 0);
+
+  const Libro uno = libro_de("Uno", 1), dos = libro_de("Dos", 2);
+  const auto guardado = prueba::como_usuario_comun([&] {
+    return guardar_libro(carpeta.ruta(), uno, HOY_PRUEBA).ok() &&
+           guardar_libro(carpeta.ruta(), dos, dia(2025, 12, 17)).ok();
+  });
+  ASSERT_TRUE(guardado.has_value()) << "could not act as the user nobody";
+  ASSERT_TRUE(*guardado);
+  EXPECT_EQ(datos(), texto_de(dos));
+  EXPECT_EQ(permisos_de(carpeta / "datos.json"), 0444u);
+  EXPECT_EQ(permisos_de(respaldos / "datos-2025-12-16.json"), 0444u);
+  EXPECT_EQ(permisos_de(respaldos / "datos-2025-12-17.json"), 0444u);
+  EXPECT_EQ(prueba::leer(respaldos / "datos-2025-12-17.json"), texto_de(uno));
+}
+
+TEST_F(GuardarLibro, OtroUsuarioNoLeeUnLibroPrivadoNiSusCopias) {
+  std::filesystem::permissions(carpeta.ruta(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec |
+                                                   std::filesystem::perms::group_exec);
+  prueba::escribir(carpeta / "publico", "cualquiera lo lee");
+  std::filesystem::permissions(carpeta / "publico", static_cast<std::filesystem::perms>(0644));
+  const auto control = prueba::otro_usuario_puede_leer(carpeta / "publico");
+  if (!control) GTEST_SKIP() << "acting as the user nobody needs root; GuardarConPermisos checks the bits themselves";
+  ASSERT_TRUE(*control) << "the check cannot tell a readable file from a private one";
+
+  prueba::escribir(carpeta / "datos.json", "viejo");
+  std::filesystem::permissions(carpeta / "datos.json", static_cast<std::filesystem::perms>(0600));
+  ASSERT_TRUE(guardar(libro_de("Ana", 1)));
+  EXPECT_EQ(prueba::otro_usuario_puede_leer(carpeta / "datos.json"), false);
+  EXPECT_EQ(prueba::otro_usuario_puede_leer(respaldos / "datos-2025-12-16.json"), false);
+}
+
+// A link planted at a temporary name, pointing at a file of someone else's.
+class GuardarConEnlacePlantado : public GuardarLibro, public testing::WithParamInterface<bool> {
+ protected:
+  void plantar(const std::filesystem::path& ajeno, const std::filesystem::path& en) {
+    prueba::escribir(ajeno, "de otro");
+    if (GetParam()) {
+      std::filesystem::create_symlink(ajeno, en);
+    } else {
+      std::filesystem::create_hard_link(ajeno, en);
+    }
+  }
+};
+
+TEST_P(GuardarConEnlacePlantado, ElArchivoAlQueApuntaQuedaIntacto) {
+  const std::string viejo = texto_de(libro_de("Viejo", 1));
+  prueba::escribir(carpeta / "datos.json", viejo);
+  std::filesystem::create_directory(respaldos);
+  plantar(carpeta / "ajeno-1", carpeta / "datos.json.tmp");
+  plantar(carpeta / "ajeno-2", respaldos / "datos-2025-12-16.json.tmp");
+
+  const Libro nuevo = libro_de("Nuevo", 2);
+  ASSERT_TRUE(guardar(nuevo));
+  EXPECT_EQ(prueba::leer(carpeta / "ajeno-1"), "de otro");
+  EXPECT_EQ(prueba::leer(carpeta / "ajeno-2"), "de otro");
+  EXPECT_EQ(datos(), texto_de(nuevo));
+  EXPECT_EQ(prueba::leer(respaldos / "datos-2025-12-16.json"), viejo);
+  EXPECT_EQ(nombres_en(respaldos), std::set<std::string>{"datos-2025-12-16.json"});
+  EXPECT_FALSE(std::filesystem::is_symlink(carpeta / "datos.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Enlaces, GuardarConEnlacePlantado, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Simbolico" : "Duro"); });
+
+TEST_F(GuardarLibro, LaCopiaDelDiaQuitaLasCopiasQueQuedaronAMedias) {
+  prueba::escribir(carpeta / "datos.json", "viejo");
+  std::filesystem::create_directory(respaldos);
+  prueba::escribir(respaldos / "datos-2025-12-01.json.tmp", "a medias");
+  prueba::escribir(carpeta / "ajeno", "de otro");
+  std::filesystem::create_symlink(carpeta / "ajeno", respaldos / "datos-2025-12-02.json.tmp");
+  prueba::escribir(respaldos / "datos-2025-12-03.json", "copia entera");
+  prueba::escribir(respaldos / "notas.txt", "del usuario");
+
+  ASSERT_TRUE(guardar(libro_de("Ana", 1)));
+  EXPECT_EQ(nombres_en(respaldos), (std::set<std::string>{"datos-2025-12-03.json", "datos-2025-12-16.json",
+                                                          "notas.txt"}));
+  EXPECT_EQ(prueba::leer(carpeta / "ajeno"), "de otro");
+}
+
+// A user who keeps the book elsewhere and links it into the data folder.
+TEST_F(GuardarLibro, UnDatosQueEsEnlaceSeGuardaDondeApunta) {
+  std::filesystem::create_directory(carpeta / "nube");
+  const auto libro = carpeta / "nube/libro.json";
+  const Libro viejo = libro_de("Viejo", 1);
+  prueba::escribir(libro, texto_de(viejo));
+  std::filesystem::permissions(libro, static_cast<std::filesystem::perms>(0640));
+  std::filesystem::create_symlink("nube/libro.json", carpeta / "datos.json");
+  {
+    auto abierto = abrir_libro(carpeta.ruta());
+    ASSERT_TRUE(abierto) << abierto.error().texto();
+    EXPECT_EQ(abierto.valor().libro, viejo);
+  }
+
+  const Libro nuevo = libro_de("Nuevo", 2);
+  ASSERT_TRUE(guardar(nuevo));
+  ASSERT_TRUE(std::filesystem::is_symlink(carpeta / "datos.json"));
+  EXPECT_EQ(std::filesystem::read_symlink(carpeta / "datos.json"), "nube/libro.json");
+  EXPECT_EQ(prueba::leer(libro), texto_de(nuevo));
+  EXPECT_EQ(permisos_de(libro), 0640u);
+  EXPECT_EQ(prueba::leer(respaldos / "datos-2025-12-16.json"), texto_de(viejo));
+  EXPECT_EQ(nombres_en(carpeta / "nube"), std::set<std::string>{"libro.json"});
+}
+
+TEST_F(GuardarLibro, UnaTuberiaNoDetieneElGuardado) {
+  const auto temporal = carpeta / "datos.json.tmp";
+  ASSERT_EQ(mkfifo(temporal.c_str(), 0600), 0);
+  const Libro l = libro_de("Ana", 1);
+  const auto hecho = prueba::a_tiempo(temporal, [&] { return guardar(l); });
+  ASSERT_TRUE(hecho.has_value()) << "the save waited on the pipe at the temporary name";
+  ASSERT_TRUE(*hecho) << hecho->error().texto();
+  EXPECT_EQ(datos(), texto_de(l));
+
+  // One at "datos.json" itself cannot be copied for the day: the save stops, at once.
+  std::filesystem::remove(carpeta / "datos.json");
+  ASSERT_EQ(mkfifo((carpeta / "datos.json").c_str(), 0600), 0);
+  const auto rechazado = prueba::a_tiempo(carpeta / "datos.json", [&] { return guardar(l, dia(2025, 12, 17)); });
+  ASSERT_TRUE(rechazado.has_value()) << "the save waited on the pipe at the data file";
+  ASSERT_FALSE(*rechazado);
+  EXPECT_EQ(rechazado->error().texto(), "No pude leer " + (carpeta / "datos.json").string() +
+                                            ": no es un archivo común (es una tubería con nombre)");
 }
 
 }  // namespace

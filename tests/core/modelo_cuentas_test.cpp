@@ -41,6 +41,35 @@ TEST(NombreParaMostrar, AgregaElDuenoSoloCuandoOtraCuentaSeLlamaIgual) {
   EXPECT_EQ(nombre_para_mostrar(l, otro_nandu), "ñandú");
 }
 
+// Built once for a whole list, the names are those of `nombre_para_mostrar`, also in books
+// that no rule makes: two accounts sharing an identifier, or three sharing a name.
+TEST(NombresDeCuentas, LosMismosNombresEnUnaSolaPasada) {
+  Libro l = libro_nuevo();
+  l.nombre_yo = "Beto";
+  con_cuenta(l, "Banco", TipoCuenta::Banco, Persona::Ella);
+  con_cuenta(l, "BANCO", TipoCuenta::Tarjeta, Persona::Yo);
+  con_cuenta(l, "banco", TipoCuenta::Banco, Persona::Yo);
+  con_cuenta(l, "Ñandú", TipoCuenta::Billetera, Persona::Ella);
+  con_cuenta(l, "ñandú", TipoCuenta::Billetera, Persona::Yo);
+  const Id gemela = con_cuenta(l, "Gemela", TipoCuenta::Efectivo, Persona::Ella);
+  l.cuentas.push_back(Cuenta{gemela, "Gemela", TipoCuenta::Banco, Persona::Yo});  // same identifier
+  const Id repetida = con_cuenta(l, "Caja", TipoCuenta::Efectivo, Persona::Ella);
+  l.cuentas.push_back(Cuenta{repetida, "Otra", TipoCuenta::Banco, Persona::Yo});  // the first one counts
+  con_cuenta(l, "otra", TipoCuenta::Efectivo, Persona::Yo);
+
+  const NombresDeCuentas nombres(l);
+  EXPECT_EQ(nombres.nombre(1), "Efectivo (Ella)");
+  EXPECT_EQ(nombres.nombre(4), "BANCO (Beto)");
+  EXPECT_EQ(nombres.nombre(gemela), "Gemela");
+  EXPECT_EQ(nombres.nombre(repetida), "Caja");
+  EXPECT_EQ(nombres.nombre(999), "?");
+  EXPECT_EQ(nombres.cuenta(999), nullptr);
+  for (Id id = 0; id <= l.ultimo_id + 1; ++id) {
+    EXPECT_EQ(nombres.nombre(id), nombre_para_mostrar(l, id)) << id;
+    EXPECT_EQ(nombres.cuenta(id), buscar_cuenta(l, id)) << id;
+  }
+}
+
 struct CasoAgregar {
   std::string nombre;
   Persona dueno;

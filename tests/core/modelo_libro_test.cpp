@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
+
+#include "comun/libro_de_prueba.hpp"
+#include "modelo/cuentas.hpp"
+#include "modelo/deudas.hpp"
+#include "modelo/gastos.hpp"
+#include "modelo/movimientos.hpp"
+#include "modelo_rechazo.hpp"
 
 namespace tarvelo {
 namespace {
@@ -51,6 +60,75 @@ TEST(NombreDePersona, SigueLosNombresDelLibro) {
   l.nombre_yo = "Beto";
   EXPECT_EQ(nombre_de_persona(l, Persona::Ella), "Ana");
   EXPECT_EQ(nombre_de_persona(l, Persona::Yo), "Beto");
+}
+
+// The counter at its top: a rule that needs a new identifier is refused, whatever it adds,
+// and never wraps round to 0 and then to identifiers that records already hold.
+constexpr Id tope = std::numeric_limits<Id>::max();
+
+template <class T>
+Resultado<Nada> sin_valor(const Resultado<T>& r) {
+  if (!r) return Rechazo{r.error()};
+  return Nada{};
+}
+
+struct SinIds : testing::Test {
+  // Every kind of record, with a card and a debt to pay, and the counter `faltan` short of its top.
+  static Libro libro_casi_lleno(Id faltan) {
+    Libro l = libro_nuevo();
+    tarjeta = con_cuenta(l, "Visa", TipoCuenta::Tarjeta, Persona::Ella);
+    con_ingreso(l, 1, 50000);
+    deuda = con_deuda(l, 1000);
+    compra = con_gasto(l, {Parte{1, 300}});
+    l.ultimo_id = tope - faltan;
+    return l;
+  }
+  static DatosGasto compra_de(Id cuenta) {
+    return DatosGasto{"Pan", "", {Parte{cuenta, 500}}, "", 0, FECHA_PRUEBA, std::nullopt, 1};
+  }
+  static inline Id tarjeta, deuda, compra;
+};
+
+TEST_F(SinIds, CadaReglaQueAgregaUnRegistroSeRechazaSinCambiarElLibro) {
+  const Libro lleno = libro_casi_lleno(0);
+  const std::vector<std::pair<const char*, std::function<Resultado<Nada>(Libro&)>>> reglas = {
+      {"agregar_cuenta", [](Libro& l) { return sin_valor(agregar_cuenta(l, "Banco", TipoCuenta::Banco, Persona::Yo)); }},
+      {"registrar_ingreso", [](Libro& l) { return registrar_ingreso(l, FECHA_PRUEBA, 1, TipoIngreso::Otro, 5, ""); }},
+      {"registrar_pase", [](Libro& l) { return registrar_pase(l, FECHA_PRUEBA, 1, 2, 5); }},
+      {"contar_plata", [](Libro& l) { return sin_valor(contar_plata(l, FECHA_PRUEBA, 1, 1)); }},
+      {"contar_plata_primera_vez", [](Libro& l) { return sin_valor(contar_plata(l, FECHA_PRUEBA, 2, 700)); }},
+      {"registrar_deuda",
+       [](Libro& l) { return registrar_deuda(l, FECHA_PRUEBA, "Juan", "", 5, std::nullopt, std::nullopt, 1, 0); }},
+      {"registrar_pago", [](Libro& l) { return registrar_pago(l, deuda, FECHA_PRUEBA, 5, 1); }},
+      {"guardar_gasto", [](Libro& l) { return sin_valor(guardar_gasto(l, std::nullopt, compra_de(1))); }},
+  };
+  for (const auto& [nombre, regla] : reglas) {
+    EXPECT_TRUE(rechaza_sin_cambios(lleno, regla, mensaje_sin_ids)) << nombre;
+  }
+}
+
+// A purchase on a card takes two identifiers, the purchase's and its debt's: with one
+// left it is refused whole, while one paid in cash still fits.
+TEST_F(SinIds, UnaCompraConDeudaNecesitaDos) {
+  Libro l = libro_casi_lleno(1);
+  EXPECT_TRUE(rechaza_sin_cambios(l, [](Libro& x) { return guardar_gasto(x, std::nullopt, compra_de(tarjeta)); },
+                                  mensaje_sin_ids));
+  const auto r = guardar_gasto(l, std::nullopt, compra_de(1));
+  ASSERT_TRUE(r) << r.error();
+  EXPECT_EQ(*r, tope);
+  EXPECT_EQ(l.ultimo_id, tope);
+}
+
+// What takes no new identifier still works with none left.
+TEST_F(SinIds, LoQueNoAgregaRegistrosSigueAndando) {
+  Libro l = libro_casi_lleno(0);
+  EXPECT_TRUE(guardar_gasto(l, compra, compra_de(2))) << "editing a purchase keeps its identifier";
+  EXPECT_TRUE(contar_plata(l, FECHA_PRUEBA, 1, saldo_cuenta(l, 1)));
+  EXPECT_TRUE(cambiar_cuenta(l, 1, "Billetera", TipoCuenta::Efectivo, Persona::Ella));
+  // Turning the edited purchase into a card one would create its debt: refused.
+  EXPECT_TRUE(rechaza_sin_cambios(l, [](Libro& x) { return guardar_gasto(x, compra, compra_de(tarjeta)); },
+                                  mensaje_sin_ids));
+  EXPECT_EQ(l.ultimo_id, tope);
 }
 
 }  // namespace

@@ -2,11 +2,18 @@
 // Test helpers for files: a private temporary folder, whole-file reads and writes, the
 // names in a folder, and an environment variable set for the length of one test.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -77,5 +84,50 @@ class EntornoTemporal {
   std::string nombre_;
   std::optional<std::string> antes_;
 };
+
+// Runs `f` on another thread and gives its result, or nothing when it has not ended within
+// a second. It then opens the named pipe `tuberia` from both ends, which lets a call
+// stuck on it go on, so that the test can end and report.
+template <class F>
+auto a_tiempo(const std::filesystem::path& tuberia, F f) -> std::optional<decltype(f())> {
+  auto resultado = std::async(std::launch::async, std::move(f));
+  if (resultado.wait_for(std::chrono::seconds(1)) == std::future_status::ready) return resultado.get();
+  const int lector = open(tuberia.c_str(), O_RDONLY | O_NONBLOCK);
+  const int escritor = open(tuberia.c_str(), O_WRONLY | O_NONBLOCK);
+  if (escritor >= 0) close(escritor);
+  if (lector >= 0) close(lector);
+  resultado.wait();
+  return std::nullopt;
+}
+
+// The user "nobody", which tests run as when permissions matter: root may do anything.
+inline const passwd* usuario_comun() { return getpwnam("nobody"); }
+
+// What `f` answers when run as the user "nobody", in a child process that drops root's
+// privileges; nothing when this process cannot do that (it does not run as root).
+template <class F>
+std::optional<bool> como_usuario_comun(F&& f) {
+  const passwd* comun = usuario_comun();
+  if (geteuid() != 0 || comun == nullptr) return std::nullopt;
+  const uid_t uid = comun->pw_uid;
+  const gid_t gid = comun->pw_gid;
+  const pid_t hijo = fork();
+  if (hijo < 0) return std::nullopt;
+  if (hijo == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0) _exit(2);
+    _exit(f() ? 0 : 1);
+  }
+  int estado = 0;
+  if (waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado) || WEXITSTATUS(estado) == 2) return std::nullopt;
+  return WEXITSTATUS(estado) == 0;
+}
+
+// Whether another user may open `ruta` for reading.
+inline std::optional<bool> otro_usuario_puede_leer(const std::filesystem::path& ruta) {
+  return como_usuario_comun([&] {
+    const int fd = open(ruta.c_str(), O_RDONLY);
+    return fd >= 0;
+  });
+}
 
 }  // namespace tarvelo::prueba

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "plataforma/escritura_durable.hpp"
@@ -30,13 +34,13 @@ class EscrituraDurable : public testing::Test {
 
 TEST_F(EscrituraDurable, SincronizaAntesDeRenombrarYLaCarpetaDespues) {
   SistemaFalso so;
-  ASSERT_FALSE(escribir_durable(temporal, destino, nuevo, so).has_value());
+  ASSERT_FALSE(escribir_durable(temporal, destino, nuevo, std::nullopt, so).has_value());
   EXPECT_EQ(prueba::leer(destino), nuevo);
   EXPECT_FALSE(std::filesystem::exists(temporal));
   EXPECT_TRUE(so.abiertos.empty());
   using L = Llamada;
-  EXPECT_EQ(so.registro, (std::vector<L>{L::Abrir, L::Escribir, L::Sincronizar, L::Cerrar, L::Renombrar, L::Abrir,
-                                         L::Sincronizar, L::Cerrar}));
+  EXPECT_EQ(so.registro, (std::vector<L>{L::Borrar, L::Abrir, L::Escribir, L::Sincronizar, L::Cerrar, L::Renombrar,
+                                         L::Abrir, L::Sincronizar, L::Cerrar}));
 }
 
 TEST_F(EscrituraDurable, TruncaUnTemporalQueQuedoDeAntes) {
@@ -50,11 +54,89 @@ TEST_F(EscrituraDurable, UnArchivoSinCarpetaSeEscribeEnLaActual) {
   const auto antes = std::filesystem::current_path();
   std::filesystem::current_path(carpeta.ruta());
   SistemaFalso so;
-  const auto fallo = escribir_durable("datos.json.tmp", "datos.json", nuevo, so);
+  const auto fallo = escribir_durable("datos.json.tmp", "datos.json", nuevo, std::nullopt, so);
   std::filesystem::current_path(antes);
   ASSERT_FALSE(fallo.has_value());
   EXPECT_EQ(prueba::leer(destino), nuevo);
   EXPECT_EQ(std::count(so.registro.begin(), so.registro.end(), Llamada::Sincronizar), 2);
+}
+
+// Whatever stands at the temporary name loses its name and nothing else: the file that a
+// planted link names keeps its bytes, and a named pipe there does not hold the write.
+TEST_F(EscrituraDurable, LoQueHayEnElNombreTemporalNoSeSigueNiSeEscribe) {
+  const auto ajeno = carpeta / "ajeno";
+  for (const char* caso : {"enlace simbolico", "enlace duro", "tuberia"}) {
+    SCOPED_TRACE(caso);
+    prueba::escribir(ajeno, "de otro");
+    const std::string que = caso;
+    if (que == "enlace simbolico") std::filesystem::create_symlink(ajeno, temporal);
+    if (que == "enlace duro") std::filesystem::create_hard_link(ajeno, temporal);
+    if (que == "tuberia") {
+      ASSERT_EQ(mkfifo(temporal.c_str(), 0600), 0);
+    }
+
+    const auto escrito = prueba::a_tiempo(temporal, [&] { return escribir_durable(temporal, destino, nuevo); });
+    ASSERT_TRUE(escrito.has_value()) << "the write waited on what stood at the temporary name";
+    EXPECT_FALSE(escrito->has_value()) << (*escrito)->texto();
+    EXPECT_EQ(prueba::leer(destino), nuevo);
+    EXPECT_EQ(prueba::leer(ajeno), "de otro");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporal)));
+  }
+}
+
+TEST_F(EscrituraDurable, ElArchivoNuevoLlevaLosPermisosPedidos) {
+  const mode_t antes = umask(0);  // so the bits below come from the write, not from the umask
+  for (const mode_t modo : {mode_t{0600}, mode_t{0444}, mode_t{0640}}) {
+    ASSERT_FALSE(escribir_durable(temporal, destino, nuevo, modo).has_value());
+    struct stat st {};
+    ASSERT_EQ(stat(destino.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, modo);
+  }
+  // Without bits of its own, a new file gets the usual ones.
+  ASSERT_FALSE(escribir_durable(temporal, destino, nuevo).has_value());
+  struct stat st {};
+  ASSERT_EQ(stat(destino.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0666u);
+  umask(antes);
+}
+
+TEST_F(EscrituraDurable, UnaCopiaLeeElOrigenHastaElFinal) {
+  std::string grande;
+  for (int i = 0; i < 300000; ++i) grande += static_cast<char>(i % 251);
+  prueba::escribir(carpeta / "origen", grande);
+  const int origen = open((carpeta / "origen").c_str(), O_RDONLY);
+  ASSERT_GE(origen, 0);
+  SistemaFalso so;
+  so.tope_por_escritura = 5000;
+  so.fallar(Llamada::Leer, EINTR, 2);
+  EXPECT_FALSE(copiar_durable(origen, temporal, destino, 0600, so).has_value());
+  close(origen);
+  EXPECT_EQ(prueba::leer(destino), grande);
+  EXPECT_TRUE(so.abiertos.empty());
+}
+
+TEST(SeguirEnlaces, HastaElArchivoAlQueLlevaLaCadena) {
+  CarpetaTemporal carpeta;
+  std::filesystem::create_directories(carpeta / "otra/lugar");
+  prueba::escribir(carpeta / "otra/lugar/libro.json", "{}");
+  std::filesystem::create_symlink("lugar/libro.json", carpeta / "otra/intermedio");  // relative to its folder
+  std::filesystem::create_symlink(carpeta / "otra/intermedio", carpeta / "datos.json");
+  std::filesystem::create_symlink("no-existe.json", carpeta / "colgado");
+  std::filesystem::create_symlink("vuelta-b", carpeta / "vuelta-a");
+  std::filesystem::create_symlink("vuelta-a", carpeta / "vuelta-b");
+
+  using Resultado = std::variant<std::filesystem::path, ErrorSo>;
+  auto destino_de = [](const Resultado& r) {
+    return std::holds_alternative<std::filesystem::path>(r) ? std::get<std::filesystem::path>(r).lexically_normal()
+                                                            : std::filesystem::path("(error)");
+  };
+  EXPECT_EQ(destino_de(seguir_enlaces(carpeta / "datos.json")), carpeta / "otra/lugar/libro.json");
+  EXPECT_EQ(destino_de(seguir_enlaces(carpeta / "otra/lugar/libro.json")), carpeta / "otra/lugar/libro.json");
+  EXPECT_EQ(destino_de(seguir_enlaces(carpeta / "colgado")), carpeta / "no-existe.json");
+  EXPECT_EQ(destino_de(seguir_enlaces(carpeta / "nada")), carpeta / "nada");
+  const Resultado vuelta = seguir_enlaces(carpeta / "vuelta-a");
+  ASSERT_TRUE(std::holds_alternative<ErrorSo>(vuelta));
+  EXPECT_EQ(std::get<ErrorSo>(vuelta).codigo, ELOOP);
 }
 
 struct Tropiezo {
@@ -72,7 +154,7 @@ TEST_P(EscrituraQueSeRepone, TerminaConElContenidoNuevo) {
   SistemaFalso so;
   so.tope_por_escritura = 3;
   so.fallar(GetParam().llamada, GetParam().codigo, GetParam().vez);
-  const auto fallo = escribir_durable(temporal, destino, nuevo, so);
+  const auto fallo = escribir_durable(temporal, destino, nuevo, std::nullopt, so);
   EXPECT_FALSE(fallo.has_value()) << fallo->texto();
   EXPECT_EQ(prueba::leer(destino), nuevo);
   EXPECT_TRUE(so.abiertos.empty());
@@ -103,7 +185,7 @@ TEST_P(EscrituraQueFalla, DejaElArchivoViejoEntero) {
   const auto& f = GetParam();
   SistemaFalso so;
   so.fallar(f.llamada, f.codigo, f.vez);
-  const auto fallo = escribir_durable(temporal, destino, nuevo, so);
+  const auto fallo = escribir_durable(temporal, destino, nuevo, std::nullopt, so);
   ASSERT_TRUE(fallo.has_value());
   EXPECT_EQ(fallo->paso, f.paso);
   EXPECT_EQ(fallo->codigo, f.codigo);
@@ -131,7 +213,7 @@ TEST_F(EscrituraDurable, UnaEscrituraDeCeroBytesNoSeRepiteParaSiempre) {
   SistemaFalso so;
   so.tope_por_escritura = 4;
   so.fallar(Llamada::Escribir, 0, 3);  // after eight bytes went through
-  const auto fallo = escribir_durable(temporal, destino, nuevo, so);
+  const auto fallo = escribir_durable(temporal, destino, nuevo, std::nullopt, so);
   ASSERT_TRUE(fallo.has_value());
   EXPECT_EQ(fallo->texto(), "failed to write whole buffer");
   EXPECT_EQ(prueba::leer(temporal), nuevo.substr(0, 8));

@@ -1,8 +1,12 @@
-// Reading a whole file.
+// Reading a whole file: every byte in one read sized by the file, never waiting on or
+// reading what is not a regular file.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <new>
 #include <variant>
 
 #include "plataforma/lectura.hpp"
@@ -16,8 +20,12 @@ using prueba::CarpetaTemporal;
 using prueba::Llamada;
 using prueba::SistemaFalso;
 
-int codigo_de(const std::variant<std::string, ErrorSo>& r) {
-  return std::holds_alternative<ErrorSo>(r) ? std::get<ErrorSo>(r).codigo : 0;
+int codigo_de(const std::variant<std::string, FalloLectura>& r) {
+  return std::holds_alternative<FalloLectura>(r) ? std::get<FalloLectura>(r).codigo : 0;
+}
+
+std::string texto_de(const std::variant<std::string, FalloLectura>& r) {
+  return std::holds_alternative<FalloLectura>(r) ? std::get<FalloLectura>(r).texto() : "(leído)";
 }
 
 TEST(LeerArchivo, TodosLosBytesAunqueSeaGrandeOVacio) {
@@ -39,16 +47,93 @@ TEST(LeerArchivo, TodosLosBytesAunqueSeaGrandeOVacio) {
   EXPECT_EQ(std::get<std::string>(v), "");
 }
 
+TEST(LeerArchivo, UnaSolaLecturaDelLargoDelArchivoYLaQueVeElFinal) {
+  CarpetaTemporal carpeta;
+  const std::string bytes(300000, 'x');
+  prueba::escribir(carpeta / "datos", bytes);
+  SistemaFalso so;
+  const auto r = leer_archivo(carpeta / "datos", so);
+  ASSERT_TRUE(std::holds_alternative<std::string>(r));
+  EXPECT_EQ(std::get<std::string>(r).size(), bytes.size());
+  EXPECT_EQ(std::count(so.registro.begin(), so.registro.end(), Llamada::Leer), 2);
+}
+
+// A file system that gives the file's length wrong by `diferencia` bytes, as a file that
+// another program writes to while it is read would look.
+class LargoCambiado : public SistemaFalso {
+ public:
+  explicit LargoCambiado(off_t diferencia) : diferencia_(diferencia) {}
+  int estado(int fd, struct stat* st) override {
+    const int r = SistemaFalso::estado(fd, st);
+    st->st_size += diferencia_;
+    return r;
+  }
+
+ private:
+  off_t diferencia_;
+};
+
+TEST(LeerArchivo, UnArchivoQueCrecioOSeAchicoSeLeeHastaSuFin) {
+  CarpetaTemporal carpeta;
+  std::string bytes;
+  for (int i = 0; i < 150000; ++i) bytes += static_cast<char>('a' + i % 26);
+  prueba::escribir(carpeta / "datos", bytes);
+  for (const off_t diferencia : {off_t{-100000}, off_t{-1}, off_t{1}, off_t{70000}}) {
+    SCOPED_TRACE(diferencia);
+    LargoCambiado so(diferencia);
+    const auto r = leer_archivo(carpeta / "datos", so);
+    ASSERT_TRUE(std::holds_alternative<std::string>(r)) << texto_de(r);
+    EXPECT_EQ(std::get<std::string>(r), bytes);
+    EXPECT_TRUE(so.abiertos.empty());
+  }
+}
+
 TEST(LeerArchivo, ErroresDelSistema) {
   CarpetaTemporal carpeta;
   EXPECT_EQ(codigo_de(leer_archivo(carpeta / "no-existe")), ENOENT);
-  EXPECT_EQ(codigo_de(leer_archivo(carpeta.ruta())), EISDIR);
 
   prueba::escribir(carpeta / "datos", "contenido");
-  SistemaFalso so;
-  so.fallar(Llamada::Leer, EIO);
-  EXPECT_EQ(codigo_de(leer_archivo(carpeta / "datos", so)), EIO);
-  EXPECT_TRUE(so.abiertos.empty()) << "a failed read closes the file";
+  for (const Llamada llamada : {Llamada::Leer, Llamada::Estado}) {
+    SistemaFalso so;
+    so.fallar(llamada, EIO);
+    EXPECT_EQ(codigo_de(leer_archivo(carpeta / "datos", so)), EIO);
+    EXPECT_TRUE(so.abiertos.empty()) << "a failed read closes the file";
+  }
+}
+
+// What is not a regular file is refused at once, without a read that could wait for a
+// writer (a named pipe) or never end (a device).
+TEST(LeerArchivo, LoQueNoEsUnArchivoComunSeRechazaSinLeerlo) {
+  CarpetaTemporal carpeta;
+  ASSERT_EQ(mkfifo((carpeta / "tuberia").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", carpeta / "dispositivo");
+  const std::pair<std::filesystem::path, std::string> casos[] = {
+      {carpeta.ruta(), "no es un archivo común (es una carpeta)"},
+      {carpeta / "tuberia", "no es un archivo común (es una tubería con nombre)"},
+      {carpeta / "dispositivo", "no es un archivo común (es un dispositivo)"},
+  };
+  for (const auto& [ruta, texto] : casos) {
+    SistemaFalso so;
+    const auto r = leer_archivo(ruta, so);
+    EXPECT_EQ(texto_de(r), texto);
+    EXPECT_EQ(codigo_de(r), 0);
+    EXPECT_EQ(std::count(so.registro.begin(), so.registro.end(), Llamada::Leer), 0);
+    EXPECT_TRUE(so.abiertos.empty());
+  }
+}
+
+// Memory that runs out while the bytes come in leaves nothing open.
+class SinMemoria : public SistemaFalso {
+ public:
+  ssize_t leer(int, void*, std::size_t) override { throw std::bad_alloc(); }
+};
+
+TEST(LeerArchivo, SiSeAcabaLaMemoriaElArchivoQuedaCerrado) {
+  CarpetaTemporal carpeta;
+  prueba::escribir(carpeta / "datos", "contenido");
+  SinMemoria so;
+  EXPECT_THROW(leer_archivo(carpeta / "datos", so), std::bad_alloc);
+  EXPECT_TRUE(so.abiertos.empty());
 }
 
 }  // namespace

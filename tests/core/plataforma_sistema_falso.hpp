@@ -17,7 +17,18 @@
 
 namespace tarvelo::prueba {
 
-enum class Llamada : std::uint8_t { Abrir, Leer, Escribir, Sincronizar, Cerrar, Renombrar, Bloquear };
+enum class Llamada : std::uint8_t {
+  Abrir,
+  Leer,
+  Escribir,
+  Sincronizar,
+  Cerrar,
+  Renombrar,
+  Bloquear,
+  Borrar,
+  Estado,
+  CambiarModo
+};
 
 class SistemaFalso : public SistemaArchivos {
  public:
@@ -64,6 +75,18 @@ class SistemaFalso : public SistemaArchivos {
   int bloquear(int fd, int operacion) override {
     if (falla(Llamada::Bloquear)) return -1;
     return SistemaArchivos::bloquear(fd, operacion);
+  }
+  int borrar(const char* ruta) override {
+    if (falla(Llamada::Borrar)) return -1;
+    return SistemaArchivos::borrar(ruta);
+  }
+  int estado(int fd, struct stat* st) override {
+    if (falla(Llamada::Estado)) return -1;
+    return SistemaArchivos::estado(fd, st);
+  }
+  int cambiar_modo(int fd, mode_t modo) override {
+    if (falla(Llamada::CambiarModo)) return -1;
+    return SistemaArchivos::cambiar_modo(fd, modo);
   }
 
  private:

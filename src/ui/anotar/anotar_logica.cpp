@@ -32,15 +32,16 @@ std::string sufijo_de_cuotas(const Deuda* ligada) {
 }
 
 std::vector<PildoraDeParte> partes_de_la_fila(const std::vector<Parte>& partes, const Libro& libro,
-                                              std::string_view sufijo) {
+                                              std::string_view sufijo, const NombresDeCuentas* nombres) {
   std::vector<PildoraDeParte> pildoras;
   pildoras.reserve(partes.size());
   for (const Parte& p : partes) {
-    const Cuenta* c = buscar_cuenta(libro, p.cuenta);
+    const Cuenta* c = nombres ? nombres->cuenta(p.cuenta) : buscar_cuenta(libro, p.cuenta);
     std::uint32_t color = color_sin_cuenta;
     if (c != nullptr) color = c->dueno == Persona::Yo ? color_yo : color_ella;
     const bool es_tarjeta = c != nullptr && c->tipo == TipoCuenta::Tarjeta;
-    pildoras.push_back({color, fmt::format("{} {}{}", nombre_para_mostrar(libro, p.cuenta),
+    const std::string nombre = nombres ? nombres->nombre(p.cuenta) : nombre_para_mostrar(libro, p.cuenta);
+    pildoras.push_back({color, fmt::format("{} {}{}", nombre,
                                            formatear_monto(p.monto), es_tarjeta ? sufijo : "")});
   }
   return pildoras;
@@ -60,14 +61,14 @@ std::string hora_corta(std::uint32_t segundo) {
   return fmt::format("{:02}:{:02}", segundo / 3600, segundo / 60 % 60);
 }
 
-VistaDeGasto vista_de_gasto(const Libro& libro, const Gasto& g, const Deuda* ligada) {
+VistaDeGasto vista_de_gasto(const Libro& libro, const Gasto& g, const Deuda* ligada, const NombresDeCuentas* nombres) {
   const std::string sufijo = sufijo_de_cuotas(ligada);
   VistaDeGasto v;
   v.id = g.id;
   v.detalle = g.detalle;
   v.leyenda = fmt::format("{} {}", fecha_corta(g.fecha.fecha), hora_corta(g.fecha.segundo));
   if (!g.lugar.empty()) v.leyenda += fmt::format(" · {}", g.lugar);
-  v.pildoras = partes_de_la_fila(g.salio, libro, sufijo);
+  v.pildoras = partes_de_la_fila(g.salio, libro, sufijo, nombres);
   if (g.prestado >= 1) v.pildoras.push_back({color_prestada, texto_de_prestada(ligada, g.prestado, sufijo)});
   v.total = formatear_monto(total_de_gasto(g));
   return v;
@@ -83,7 +84,8 @@ std::vector<VistaDeGasto> vistas_de_gastos(const Libro& libro, const std::vector
   }
   std::vector<VistaDeGasto> vistas;
   vistas.reserve(gastos.size());
-  for (const Gasto* g : gastos) vistas.push_back(vista_de_gasto(libro, *g, ligadas[g->id]));
+  const NombresDeCuentas nombres(libro);
+  for (const Gasto* g : gastos) vistas.push_back(vista_de_gasto(libro, *g, ligadas[g->id], &nombres));
   return vistas;
 }
 

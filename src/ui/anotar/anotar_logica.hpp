@@ -38,9 +38,10 @@ struct PildoraDeParte {
   friend bool operator==(const PildoraDeParte&, const PildoraDeParte&) = default;
 };
 
-// One pill per stored part; the suffix goes only on a card's pill.
+// One pill per stored part; the suffix goes only on a card's pill. `nombres`, when given,
+// names the accounts (built once for a whole list).
 std::vector<PildoraDeParte> partes_de_la_fila(const std::vector<Parte>& partes, const Libro& libro,
-                                              std::string_view sufijo);
+                                              std::string_view sufijo, const NombresDeCuentas* nombres = nullptr);
 
 // What the row of a purchase shows.
 struct VistaDeGasto {
@@ -53,7 +54,8 @@ struct VistaDeGasto {
 };
 
 // `ligada` is the purchase's linked debt, or null.
-VistaDeGasto vista_de_gasto(const Libro& libro, const Gasto& g, const Deuda* ligada);
+VistaDeGasto vista_de_gasto(const Libro& libro, const Gasto& g, const Deuda* ligada,
+                            const NombresDeCuentas* nombres = nullptr);
 // The rows of a list; the linked debts are found in one pass over the debts.
 std::vector<VistaDeGasto> vistas_de_gastos(const Libro& libro, const std::vector<const Gasto*>& gastos);
 

@@ -35,8 +35,9 @@ bool mismos_items(const std::vector<ItemElegir<Origen>>& a, const std::vector<It
 std::vector<ItemElegir<Origen>> items_de_donde(const Libro& libro) {
   std::vector<ItemElegir<Origen>> items;
   items.reserve(libro.cuentas.size() + 1);
+  const NombresDeCuentas nombres(libro);
   for (const Cuenta& c : libro.cuentas) {
-    items.push_back({Origen::de_cuenta(c.id), nombre_para_mostrar(libro, c.id), color_de_persona(c.dueno)});
+    items.push_back({Origen::de_cuenta(c.id), nombres.nombre(c.id), color_de_persona(c.dueno)});
   }
   items.push_back({Origen::prestada(), "Prestada", color_prestada});
   return items;

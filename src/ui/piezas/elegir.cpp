@@ -32,10 +32,11 @@ Pulsable* chip(const QString& id, const QString& etiqueta, std::optional<estilo:
 QWidget* elegir_cuenta(TarveloApp& app, const QString& prefijo, Id elegida, AlElegirCuenta al_elegir) {
   auto* fila_de_chips = new QWidget;
   auto* l = new FilaQueSeParte(fila_de_chips, rem(0.375));
+  const NombresDeCuentas nombres(app.libro);
   for (const Cuenta& c : app.libro.cuentas) {
     if (c.tipo == TipoCuenta::Tarjeta) continue;
     Pulsable* ch = chip(QStringLiteral("%1-%2").arg(prefijo).arg(c.id),
-                        QString::fromStdString(nombre_para_mostrar(app.libro, c.id)), color_de_persona(c.dueno),
+                        QString::fromStdString(nombres.nombre(c.id)), color_de_persona(c.dueno),
                         c.id == elegida);
     const Id id = c.id;
     QObject::connect(ch, &Pulsable::pulsado, &app, [&app, al_elegir, id] {
