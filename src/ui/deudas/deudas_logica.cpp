@@ -84,17 +84,6 @@ Monto total_debido(const std::vector<Deuda>& deudas) {
   return total;
 }
 
-// The one place that asks for display names, so that a cheaper way can replace it.
-NombresDeCuentas::NombresDeCuentas(const Libro& libro) {
-  nombres_.reserve(libro.cuentas.size());
-  for (const Cuenta& c : libro.cuentas) nombres_.try_emplace(c.id, nombre_para_mostrar(libro, c.id));
-}
-
-const std::string& NombresDeCuentas::de(Id cuenta) const {
-  const auto it = nombres_.find(cuenta);
-  return it == nombres_.end() ? ninguna_ : it->second;
-}
-
 VistaDeDeuda vista_de_deuda(const Libro& libro, const NombresDeCuentas& nombres, const Deuda& d, Fecha hoy) {
   VistaDeDeuda v;
   v.id = d.id;
@@ -102,7 +91,7 @@ VistaDeDeuda vista_de_deuda(const Libro& libro, const NombresDeCuentas& nombres,
   if (d.tarjeta) {
     const Cuenta* tarjeta = buscar_cuenta(libro, *d.tarjeta);
     v.punto = tarjeta ? (tarjeta->dueno == Persona::Ella ? estilo::rosa_ella : estilo::azul_yo) : color_gris;
-    v.titulo = nombres.de(*d.tarjeta);
+    v.titulo = nombres.nombre(*d.tarjeta);
   } else {
     v.titulo = d.acreedor;
   }
@@ -130,7 +119,7 @@ VistaDeDeuda vista_de_deuda(const Libro& libro, const NombresDeCuentas& nombres,
   v.pagos.reserve(d.pagos.size());
   for (const Pago& p : d.pagos) {
     v.pagos.push_back({p.id, fmt::format("Pagado {} · {} · {}", formatear_monto(p.monto), fecha_corta(p.fecha.fecha),
-                                         nombres.de(p.de))});
+                                         nombres.nombre(p.de))});
   }
   return v;
 }
@@ -169,7 +158,7 @@ void items_entro_a(std::vector<ItemElegir<std::optional<Id>>>& items, const Libr
   const NombresDeCuentas nombres(libro);
   for (const Cuenta& c : libro.cuentas) {
     if (c.tipo == TipoCuenta::Tarjeta) continue;
-    items.push_back({c.id, nombres.de(c.id), c.dueno == Persona::Ella ? estilo::rosa_ella : estilo::azul_yo});
+    items.push_back({c.id, nombres.nombre(c.id), c.dueno == Persona::Ella ? estilo::rosa_ella : estilo::azul_yo});
   }
 }
 

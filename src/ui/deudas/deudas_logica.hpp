@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fechas/fechas.hpp"
+#include "modelo/cuentas.hpp"
 #include "modelo/libro.hpp"
 #include "modelo/resultado.hpp"
 #include "ui/anotar/form_gasto.hpp"
@@ -35,17 +36,6 @@ void ordenar_saldadas(std::vector<const Deuda*>& deudas);
 
 // "Debés en total": every debt's `pendiente`, overpaid ones lowering it; the sum wraps.
 Monto total_debido(const std::vector<Deuda>& deudas);
-
-// Every account's display name, worked out once for a whole refresh; "?" for no account.
-class NombresDeCuentas {
- public:
-  explicit NombresDeCuentas(const Libro& libro);
-  const std::string& de(Id cuenta) const;
-
- private:
-  std::unordered_map<Id, std::string> nombres_;
-  std::string ninguna_ = "?";
-};
 
 struct VistaDePago {
   Id id = 0;

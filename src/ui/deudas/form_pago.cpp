@@ -44,7 +44,7 @@ void FormPago::mostrar() {
   std::vector<Elegible> ahora;
   const NombresDeCuentas nombres(libro);
   for (const Cuenta& c : libro.cuentas) {
-    if (c.tipo != TipoCuenta::Tarjeta) ahora.push_back({c.id, nombres.de(c.id), c.dueno});
+    if (c.tipo != TipoCuenta::Tarjeta) ahora.push_back({c.id, nombres.nombre(c.id), c.dueno});
   }
   const Id paga = cuenta_que_paga(libro, app_.form_deuda.sale_de);
   if (cuentas_ == nullptr || ahora != elegibles_) {

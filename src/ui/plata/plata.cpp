@@ -199,7 +199,7 @@ class PaginaPlata : public Pagina {
   void refrescar_todo() {
     const Libro& libro = app_.libro;
     const FormPlata& f = app_.form_plata;
-    const NombresDeCuentas nombres = nombres_de_cuentas(libro);
+    const NombresDeCuentas nombres(libro);
     const CifrasDeCuentas cifras = cifras_de_cuentas(libro);
 
     ella_->mostrar(vista_de_persona(libro, Persona::Ella, cifras));

@@ -19,7 +19,7 @@ ElegirCuentaVivo::ElegirCuentaVivo(TarveloApp& app, QString prefijo, AlElegirCue
 void ElegirCuentaVivo::mostrar(const NombresDeCuentas& nombres, Id elegida) {
   std::vector<Chip> chips;
   for (const Cuenta& c : app_.libro.cuentas) {
-    if (c.tipo != TipoCuenta::Tarjeta) chips.push_back({c.id, nombre_en(nombres, c.id), c.dueno});
+    if (c.tipo != TipoCuenta::Tarjeta) chips.push_back({c.id, nombres.nombre(c.id), c.dueno});
   }
   if (chips_ == nullptr || chips != listados_) {
     if (chips_ != nullptr) soltar(chips_);

@@ -49,18 +49,6 @@ Id cuenta_elegida_distinta(const Libro& libro, std::optional<Id> elegida, Id otr
   return otra;
 }
 
-NombresDeCuentas nombres_de_cuentas(const Libro& libro) {
-  NombresDeCuentas nombres;
-  for (const Cuenta& c : libro.cuentas) nombres.emplace(c.id, nombre_para_mostrar(libro, c.id));
-  return nombres;
-}
-
-const std::string& nombre_en(const NombresDeCuentas& nombres, Id cuenta) {
-  static const std::string ninguna = "?";
-  const auto it = nombres.find(cuenta);
-  return it == nombres.end() ? ninguna : it->second;
-}
-
 CifrasDeCuentas cifras_de_cuentas(const Libro& libro) {
   CifrasDeCuentas cifras;
   for (const Cuenta& c : libro.cuentas) {
@@ -130,7 +118,7 @@ FilaMovimiento fila_de_ingreso(const Libro& libro, const NombresDeCuentas& nombr
   const char* etiqueta = etiqueta_de_ingreso(i.tipo);
   return {Registro{Registro::Tipo::Ingreso, i.id},
           i.nota.empty() ? std::string(etiqueta) : fmt::format("{} · {}", etiqueta, i.nota),
-          nombre_en(nombres, i.cuenta),
+          nombres.nombre(i.cuenta),
           i.monto,
           i.fecha,
           color_de_dueno(libro, i.cuenta),
@@ -140,7 +128,7 @@ FilaMovimiento fila_de_ingreso(const Libro& libro, const NombresDeCuentas& nombr
 FilaMovimiento fila_de_ajuste(const Libro& libro, const NombresDeCuentas& nombres, const Ajuste& a) {
   return {Registro{Registro::Tipo::Ajuste, a.id},
           a.monto < 0 ? "Plata perdida" : "Sobrante",
-          nombre_en(nombres, a.cuenta),
+          nombres.nombre(a.cuenta),
           a.monto,
           a.fecha,
           color_de_dueno(libro, a.cuenta),
@@ -150,7 +138,7 @@ FilaMovimiento fila_de_ajuste(const Libro& libro, const NombresDeCuentas& nombre
 FilaMovimiento fila_de_pase(const Libro& libro, const NombresDeCuentas& nombres, const Pase& p) {
   return {Registro{Registro::Tipo::Pase, p.id},
           "Pase",
-          fmt::format("{} → {}", nombre_en(nombres, p.de), nombre_en(nombres, p.a)),
+          fmt::format("{} → {}", nombres.nombre(p.de), nombres.nombre(p.a)),
           p.monto,
           p.fecha,
           color_de_dueno(libro, p.a),

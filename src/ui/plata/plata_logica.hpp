@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "modelo/cuentas.hpp"
 #include "modelo/libro.hpp"
 
 namespace tarvelo {
@@ -32,11 +33,6 @@ Id cuenta_elegida(const Libro& libro, std::optional<Id> elegida);
 // such account other than `otra`, else `otra` itself.
 Id cuenta_elegida_distinta(const Libro& libro, std::optional<Id> elegida, Id otra);
 
-// Every account's name as shown, by identifier: the one place the page asks for them.
-using NombresDeCuentas = std::unordered_map<Id, std::string>;
-NombresDeCuentas nombres_de_cuentas(const Libro& libro);
-// "?" for an identifier no account has, as `nombre_para_mostrar` says it.
-const std::string& nombre_en(const NombresDeCuentas& nombres, Id cuenta);
 
 // What the page shows of every account, asked once per refresh.
 struct CifraDeCuenta {

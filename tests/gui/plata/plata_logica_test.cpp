@@ -205,7 +205,7 @@ class PlataLogica : public QObject {
 
   void filas_de_cada_movimiento() {
     Libro l = cuatro_cuentas();
-    const NombresDeCuentas nombres = nombres_de_cuentas(l);
+    const NombresDeCuentas nombres(l);
     const Ingreso sin_nota{7, FECHA_PRUEBA, 1, TipoIngreso::Sueldo, 100, ""};
     const Ingreso con_nota{8, FECHA_PRUEBA, 4, TipoIngreso::SaldoInicial, 100, "aguinaldo"};
     QCOMPARE(fila_de_ingreso(l, nombres, sin_nota).concepto, std::string("Sueldo"));
@@ -241,12 +241,13 @@ class PlataLogica : public QObject {
     l.ingresos = {Ingreso{40, FECHA_PRUEBA, 1, TipoIngreso::Otro, 100, "b"},
                   Ingreso{41, FECHA_PRUEBA, 1, TipoIngreso::Otro, 100, "c"},
                   Ingreso{42, FechaHora{HOY_PRUEBA, FECHA_PRUEBA.segundo, 1}, 1, TipoIngreso::Otro, 100, "más tarde"}};
-    const auto filas = juntar_movimientos(l, nombres_de_cuentas(l), 60);
+    const auto filas = juntar_movimientos(l, NombresDeCuentas(l), 60);
     QCOMPARE(conceptos(filas), (std::vector<std::string>{"Otro ingreso · más tarde", "Otro ingreso · b",
                                                           "Otro ingreso · c", "Plata perdida", "Pase", "Pase"}));
     QCOMPARE(filas[4].registro.id, Id{20});
     QCOMPARE(filas[5].registro.id, Id{21});
-    QVERIFY(juntar_movimientos(libro_nuevo(), {}, 60).empty());
+    const Libro vacio = libro_nuevo();
+    QVERIFY(juntar_movimientos(vacio, NombresDeCuentas(vacio), 60).empty());
   }
 
   // Taking the first rows gives what a stable sort of every row gives, on a book with
@@ -259,7 +260,7 @@ class PlataLogica : public QObject {
       if (k % 3 == 1) l.ajustes.push_back(Ajuste{nuevo_id(l), f, 2, Monto(k)});
       if (k % 3 == 2) l.pases.push_back(Pase{nuevo_id(l), f, 1, 2, k + 1});
     }
-    const NombresDeCuentas nombres = nombres_de_cuentas(l);
+    const NombresDeCuentas nombres(l);
     std::vector<FilaMovimiento> todas;
     for (const Ingreso& i : l.ingresos) todas.push_back(fila_de_ingreso(l, nombres, i));
     for (const Ajuste& a : l.ajustes) todas.push_back(fila_de_ajuste(l, nombres, a));
