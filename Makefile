@@ -23,6 +23,7 @@ capturas: build
 bench: build
 	./build/release/bench/tarvelo_bench
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_ui
+	@if command -v Xvfb >/dev/null; then bash bench/arranque.sh build/release; else echo "Xvfb is missing: start not timed"; fi
 
 clean:
 	rm -rf build

@@ -4,6 +4,7 @@
 # ten-year book. Prints the median and the range of RUNS starts of each, in milliseconds.
 # Usage: bench/arranque.sh [BUILD_DIR (build/release)] [RUNS (15)]
 set -euo pipefail
+export LC_ALL=C  # a point before the decimals of $EPOCHREALTIME
 build=${1:-build/release}
 veces=${2:-15}
 arranque="$build/bench/tarvelo_arranque"
@@ -37,7 +38,7 @@ medir() {  # FOLDER: one start, in milliseconds
   antes=$EPOCHREALTIME
   despues=$(DISPLAY=":$n" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$trabajo/runtime" \
             DBUS_SESSION_BUS_ADDRESS="unix:path=$trabajo/runtime/sin-bus" TARVELO_DATOS="$1" "$arranque")
-  echo "($despues - $antes) * 1000" | bc -l
+  awk -v a="$antes" -v d="$despues" 'BEGIN { printf "%.3f\n", (d - a) * 1000 }'
 }
 
 for caso in vacia diez-anios; do

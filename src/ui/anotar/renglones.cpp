@@ -2,15 +2,25 @@
 
 #include <algorithm>
 
+#include "ui/piezas/piezas.hpp"
+
 namespace tarvelo {
 
 namespace {
 
+// The width a widget takes on one line. A word-wrapped label asks for a narrower width than
+// its line (Qt's guess of a pleasant paragraph), so a pill's is measured from its text.
+int ancho_natural(QWidget* w) {
+  auto* p = qobject_cast<Pildora*>(w);
+  if (p == nullptr || !p->rotulo->wordWrap()) return w->sizeHint().width();
+  const int linea = p->rotulo->fontMetrics().horizontalAdvance(p->rotulo->text()) + 2;  // 2: rounding
+  return p->sizeHint().width() + std::max(0, linea - p->rotulo->sizeHint().width());
+}
+
 QSize tamano_en(QWidget* w, int ancho_linea) {
-  const QSize pide = w->sizeHint().expandedTo(w->minimumSizeHint());
-  if (pide.width() <= ancho_linea) return pide;
-  const int alto = w->hasHeightForWidth() ? w->heightForWidth(ancho_linea) : pide.height();
-  return {std::max(ancho_linea, 0), std::max(alto, pide.height())};
+  const int ancho = std::max(0, std::min(ancho_natural(w), ancho_linea));
+  const int alto = w->hasHeightForWidth() ? w->heightForWidth(ancho) : w->sizeHint().height();
+  return {ancho, alto};
 }
 
 }  // namespace
@@ -80,7 +90,7 @@ int RenglonesCentrados::heightForWidth(int ancho) const {
 QSize RenglonesCentrados::sizeHint() const {
   int ancho = 0;
   for (QWidget* w : widgets()) {
-    if (!w->isHidden()) ancho += (ancho > 0 ? espacio_ : 0) + w->sizeHint().width();
+    if (!w->isHidden()) ancho += (ancho > 0 ? espacio_ : 0) + ancho_natural(w);
   }
   return {ancho, heightForWidth(ancho)};
 }
