@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <memory>
 
 #include <QApplication>
@@ -165,7 +167,12 @@ void volver_a_anotar(benchmark::State& estado) {
   filas_listadas(estado);
 }
 
-void filas(benchmark::internal::Benchmark* b) { b->Arg(12)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond); }
+// With --benchmark_repetitions, each figure's median comes with the range of the repetitions.
+void filas(benchmark::internal::Benchmark* b) {
+  b->Arg(12)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+  b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+  b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
 
 BENCHMARK(una_tecla)->Apply(filas);
 BENCHMARK(un_clic)->Apply(filas);
