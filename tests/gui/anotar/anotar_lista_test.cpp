@@ -17,6 +17,18 @@ int filas_de(QWidget* raiz, Id id) {
   return n;
 }
 
+// Today's one purchase, 3, as the data row gives it: on the first account, renamed `cuenta`,
+// with `prestado` borrowed from `acreedor` (debt 4, in `cuotas` installments).
+void una_compra_de_hoy(TarveloApp& app, const QString& detalle, const QString& lugar, const QString& cuenta,
+                       const QString& acreedor, std::vector<Parte> partes, Monto prestado, std::uint32_t cuotas) {
+  app.libro.cuentas[0].nombre = cuenta.toStdString();
+  const std::string quien = acreedor.toStdString();
+  app.libro.gastos = {Gasto{3, prueba::ahora_fijo, detalle.toStdString(), lugar.toStdString(), std::move(partes), prestado}};
+  app.libro.deudas = {prueba::deuda_de_gasto(4, 3, quien.c_str(), prestado, cuotas)};
+  app.libro.ultimo_id = 4;
+  app.refrescar();
+}
+
 // Whether `w` is drawn whole inside `fila`: within its rectangle, and as tall as its text
 // needs at the width it was given.
 bool entera(QWidget* w, QWidget* fila) {
@@ -57,12 +69,7 @@ class AnotarListaTest : public QObject {
     QFETCH(QString, acreedor);
     Entorno e;
     TarveloApp& app = e.abrir();
-    app.libro.cuentas[0].nombre = cuenta.toStdString();
-    const std::string quien = acreedor.toStdString();
-    app.libro.gastos = {Gasto{3, prueba::ahora_fijo, detalle.toStdString(), lugar.toStdString(), {{1, 100}}, 500}};
-    app.libro.deudas = {prueba::deuda_de_gasto(4, 3, quien.c_str(), 500, 1)};
-    app.libro.ultimo_id = 4;
-    app.refrescar();
+    una_compra_de_hoy(app, detalle, lugar, cuenta, acreedor, {{1, 100}}, 500, 1);
     QWidget* editar = prueba::buscar(&app, QStringLiteral("editar-3"));
     QVERIFY(editar);
     const QStringList esperados = {detalle, "mar 16/12 10:30 · " + lugar, cuenta + " $1",
@@ -103,13 +110,7 @@ class AnotarListaTest : public QObject {
     Entorno e;
     TarveloApp& app = e.abrir();
     app.resize(760, 520);
-    app.libro.cuentas[0].nombre = cuenta.toStdString();
-    const std::string quien = acreedor.toStdString();
-    app.libro.gastos = {Gasto{3, prueba::ahora_fijo, detalle.toStdString(), lugar.toStdString(),
-                              {{1, 123456789012}, {2, 100}}, 98765432100}};
-    app.libro.deudas = {prueba::deuda_de_gasto(4, 3, quien.c_str(), 98765432100, 12)};
-    app.libro.ultimo_id = 4;
-    app.refrescar();
+    una_compra_de_hoy(app, detalle, lugar, cuenta, acreedor, {{1, 123456789012}, {2, 100}}, 98765432100, 12);
     QWidget* editar = prueba::buscar(&app, QStringLiteral("editar-3"));
     QVERIFY(editar);
     QWidget* fila = editar->parentWidget();
