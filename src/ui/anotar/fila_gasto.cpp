@@ -1,10 +1,13 @@
 #include "ui/anotar/fila_gasto.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
 
 #include "modelo/gastos.hpp"
 #include "ui/anotar/anotar_acciones.hpp"
@@ -26,6 +29,46 @@ bool cambia_medidas(QEvent::Type t) {
   return t == QEvent::LayoutRequest || t == QEvent::StyleChange || t == QEvent::FontChange;
 }
 
+// A text that wraps at word boundaries and, when one word is longer than its line (a pasted
+// link), inside that word too, so that no part of it is cut off.
+class TextoQueSeParte : public QLabel {
+ public:
+  explicit TextoQueSeParte(const QString& texto) : QLabel(texto) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+  }
+  int heightForWidth(int ancho) const override { return componer(ancho, nullptr); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    componer(width(), &p);
+  }
+
+ private:
+  // Lays the text out at `ancho` and, given a painter, draws it; returns the height taken.
+  int componer(int ancho, QPainter* p) const {
+    const QMargins m = contentsMargins();
+    QString lineas = text();
+    lineas.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout capa(lineas, font());
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    capa.setTextOption(opcion);
+    qreal y = 0;
+    capa.beginLayout();
+    for (QTextLine linea = capa.createLine(); linea.isValid(); linea = capa.createLine()) {
+      linea.setLineWidth(std::max(1, ancho - m.left() - m.right()));
+      linea.setPosition(QPointF(0, y));
+      y += linea.height();
+    }
+    capa.endLayout();
+    if (p != nullptr) capa.draw(p, QPointF(m.left(), m.top()));
+    return static_cast<int>(std::ceil(y)) + m.top() + m.bottom();
+  }
+};
+
 // A purchase row placed by hand: the texts and pills take the width the total and the two
 // buttons leave, and the row is as tall as they need at that width. Its height is kept
 // for the width it was measured at until a child changes (the delete button arming).
@@ -33,10 +76,10 @@ class FilaDeGasto : public QFrame {
  public:
   FilaDeGasto(TarveloApp& app, const VistaDeGasto& v) {
     setProperty("clase", "seccion");
-    detalle_ = texto_plano(QString::fromStdString(v.detalle));
-    detalle_->setWordWrap(true);
+    detalle_ = new TextoQueSeParte(QString::fromStdString(v.detalle));
     detalle_->setParent(this);
-    leyenda_ = leyenda(QString::fromStdString(v.leyenda));
+    leyenda_ = new TextoQueSeParte(QString::fromStdString(v.leyenda));
+    leyenda_->setProperty("clase", "leyenda");
     leyenda_->setParent(this);
     for (const PildoraDeParte& p : v.pildoras) {
       Pildora* pildora_parte = pildora(p.color, QString::fromStdString(p.texto));

@@ -2,6 +2,8 @@
 // following the book when it holds odd records.
 #include <algorithm>
 
+#include <QTextLayout>
+
 #include "anotar_ayuda.hpp"
 #include "ui/piezas/piezas.hpp"
 
@@ -33,7 +35,23 @@ void una_compra_de_hoy(TarveloApp& app, const QString& detalle, const QString& l
 // needs at the width it was given.
 bool entera(QWidget* w, QWidget* fila) {
   const QRect r(w->mapTo(fila, QPoint()), w->size());
-  const int necesita = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->sizeHint().height();
+  int necesita = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->sizeHint().height();
+  // A wrapped text needs its lines broken inside a word that is longer than a line.
+  auto* texto = qobject_cast<QLabel*>(w);
+  if (texto != nullptr && texto->wordWrap()) {
+    QTextLayout capa(texto->text(), texto->font());
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    capa.setTextOption(opcion);
+    qreal alto = 0;
+    capa.beginLayout();
+    for (QTextLine l = capa.createLine(); l.isValid(); l = capa.createLine()) {
+      l.setLineWidth(texto->contentsRect().width());
+      alto += l.height();
+    }
+    capa.endLayout();
+    necesita = std::max(necesita, static_cast<int>(alto));
+  }
   return fila->rect().contains(r) && w->height() >= necesita;
 }
 
@@ -98,6 +116,8 @@ class AnotarListaTest : public QObject {
                                          "cocina y una caja de alfajores de maicena ");
     QTest::newRow("tres líneas") << frase + frase << frase << "Efectivo" << "Juan";
     QTest::newRow("pegada muy larga") << frase.repeated(40) << "Coto" << "Efectivo" << "Juan";
+    QTest::newRow("una palabra pegada") << "https://www.mercadolibre.com.ar/" + QString("abcdefghij").repeated(30) << "Coto"
+                                        << "Efectivo" << "Juan";
     QTest::newRow("píldoras largas") << "Pan" << ""
                                      << "Cuenta corriente en pesos del Banco de la Nación Argentina, sucursal Centro"
                                      << "Juan Bautista Fernández de la Santísima Trinidad y Echeverría";
