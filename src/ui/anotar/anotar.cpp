@@ -20,6 +20,7 @@
 #include "ui/anotar/fila_gasto.hpp"
 #include "ui/piezas/flujo.hpp"
 #include "ui/anotar/form_gasto_renglones.hpp"
+#include "ui/anotar/renglones.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/shell/paginas.hpp"
 #include "ui/piezas/piezas.hpp"
@@ -54,9 +55,7 @@ class PaginaAnotar : public Pagina {
     FormGasto& f = app.form_gasto;
 
     auto* personas = new QWidget;
-    personas_layout_ = fila(personas, rem(0.5));
-    personas_layout_->addStretch(1);
-    personas_layout_->addStretch(1);
+    personas_layout_ = new RenglonesCentrados(personas, rem(0.5));
     l->addWidget(personas);
 
     pista_ = leyenda(QStringLiteral("Para ver cuánto les queda, cargá en «Plata» cuánto tienen hoy y agreguen sus "
@@ -190,16 +189,20 @@ class PaginaAnotar : public Pagina {
     // A pill reads "sin cargar" exactly when its partner has no money recorded, so the hint
     // can only change when a pill does.
     pista_->setVisible(!tiene_plata_anotada(libro, Persona::Ella) && !tiene_plata_anotada(libro, Persona::Yo));
-    for (Pildora* p : personas_) soltar_widget(p);
-    for (std::size_t i = 0; i < nuevas.size(); ++i) {
-      personas_layout_->insertWidget(static_cast<int>(i) + 1, nuevas[i]);  // after the left stretch
-      nuevas[i]->show();
+    for (Pildora* p : personas_) {
+      personas_layout_->removeWidget(p);
+      soltar_widget(p);
+    }
+    for (Pildora* p : nuevas) {
+      p->rotulo->setWordWrap(true);  // a long name or amount wraps inside its pill
+      personas_layout_->addWidget(p);
+      p->show();
     }
     personas_ = std::move(nuevas);
   }
 
   TarveloApp& app_;
-  QHBoxLayout* personas_layout_;
+  RenglonesCentrados* personas_layout_;
   std::vector<Pildora*> personas_;
   QLabel* pista_;
   FilasDePartes* partes_;

@@ -1,5 +1,9 @@
 #include "ui/anotar/anotar_acciones.hpp"
 
+#include <QLayout>
+#include <QScrollArea>
+#include <QTimer>
+
 #include <fmt/format.h>
 
 #include "dinero/dinero.hpp"
@@ -8,11 +12,26 @@
 #include "ui/anotar/anotar_logica.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/piezas/campos.hpp"
+#include "ui/piezas/estilo.hpp"
 #include "ui/anotar/form_gasto_renglones.hpp"
 
 namespace tarvelo {
 
 namespace {
+
+// Scrolls the page that holds `w` until `w` shows, once the refresh asked for has run: a
+// scroll area does not follow the keyboard focus.
+void traer_a_la_vista(QWidget* w) {
+  QTimer::singleShot(0, w, [w] {
+    for (QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+      if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
+        if (QLayout* l = scroll->widget()->layout()) l->activate();
+        scroll->ensureWidgetVisible(w, 0, estilo::rem(3));
+        return;
+      }
+    }
+  });
+}
 
 GastoEscrito lo_escrito(const FormGasto& f) {
   GastoEscrito e;
@@ -84,6 +103,8 @@ void editar_gasto(TarveloApp& app, Id id) {
   app.por_borrar.reset();
   app.pedir_refresco();
   f.campo_detalle->setFocus();
+  // Typing goes into the description: the form must be in sight, also from a row far below.
+  traer_a_la_vista(f.campo_detalle->parentWidget());
 }
 
 void cancelar_edicion(TarveloApp& app) {

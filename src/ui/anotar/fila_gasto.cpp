@@ -1,17 +1,20 @@
 #include "ui/anotar/fila_gasto.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
-#include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
 
 #include "modelo/gastos.hpp"
 #include "ui/anotar/anotar_acciones.hpp"
 #include "ui/anotar/anotar_partes.hpp"
+#include "ui/anotar/renglones.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/aviso.hpp"
-#include "ui/piezas/flujo.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
 
@@ -19,40 +22,178 @@ namespace tarvelo {
 
 using estilo::rem;
 
-QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& v) {
-  auto* fila_gasto = new QFrame;
-  fila_gasto->setProperty("clase", "seccion");
-  auto* l = fila(fila_gasto, rem(0.75));
-  l->setContentsMargins(rem(0.875), rem(0.625), rem(0.875), rem(0.625));
+namespace {
 
-  auto* datos = que_crece();
-  auto* col = columna(datos, rem(0.25));
-  auto* detalle = texto_plano(QString::fromStdString(v.detalle));
-  detalle->setWordWrap(true);
-  col->addWidget(detalle);
-  col->addWidget(leyenda(QString::fromStdString(v.leyenda)));
-  auto* pildoras = new QWidget;
-  auto* lp = new FilaQueSeParte(pildoras, rem(0.375));
-  for (const PildoraDeParte& p : v.pildoras) {
-    lp->addWidget(pildora(p.color, QString::fromStdString(p.texto)));
-  }
-  col->addWidget(pildoras);
-  l->addWidget(datos, 1);
-
-  auto* total = texto_plano(QString::fromStdString(v.total));
-  total->setStyleSheet(QStringLiteral("font-weight: 600;"));
-  l->addWidget(total);
-
-  const Id id = v.id;
-  Pulsable* editar = boton_icono(QStringLiteral("editar-%1").arg(id), iconos::lapiz);
-  QObject::connect(editar, &Pulsable::pulsado, &app, [&app, id] { editar_gasto(app, id); });
-  l->addWidget(editar);
-  l->addWidget(boton_borrar(app, Registro{Registro::Tipo::Gasto, id}));
-  return fila_gasto;
+// Whether a change of a child's or of the row's own look may change its measures.
+bool cambia_medidas(QEvent::Type t) {
+  return t == QEvent::LayoutRequest || t == QEvent::StyleChange || t == QEvent::FontChange;
 }
 
+// A text that wraps at word boundaries and, when one word is longer than its line (a pasted
+// link), inside that word too, so that no part of it is cut off.
+class TextoQueSeParte : public QLabel {
+ public:
+  explicit TextoQueSeParte(const QString& texto) : QLabel(texto) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+  }
+  int heightForWidth(int ancho) const override { return componer(ancho, nullptr); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    componer(width(), &p);
+  }
+
+ private:
+  // Lays the text out at `ancho` and, given a painter, draws it; returns the height taken.
+  int componer(int ancho, QPainter* p) const {
+    const QMargins m = contentsMargins();
+    QString lineas = text();
+    lineas.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout capa(lineas, font());
+    QTextOption opcion;
+    opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    capa.setTextOption(opcion);
+    qreal y = 0;
+    capa.beginLayout();
+    for (QTextLine linea = capa.createLine(); linea.isValid(); linea = capa.createLine()) {
+      linea.setLineWidth(std::max(1, ancho - m.left() - m.right()));
+      linea.setPosition(QPointF(0, y));
+      y += linea.height();
+    }
+    capa.endLayout();
+    if (p != nullptr) capa.draw(p, QPointF(m.left(), m.top()));
+    return static_cast<int>(std::ceil(y)) + m.top() + m.bottom();
+  }
+};
+
+// A purchase row placed by hand: the texts and pills take the width the total and the two
+// buttons leave, and the row is as tall as they need at that width. Its height is kept
+// for the width it was measured at until a child changes (the delete button arming).
+class FilaDeGasto : public QFrame {
+ public:
+  FilaDeGasto(TarveloApp& app, const VistaDeGasto& v) {
+    setProperty("clase", "seccion");
+    detalle_ = new TextoQueSeParte(QString::fromStdString(v.detalle));
+    detalle_->setParent(this);
+    leyenda_ = new TextoQueSeParte(QString::fromStdString(v.leyenda));
+    leyenda_->setProperty("clase", "leyenda");
+    leyenda_->setParent(this);
+    for (const PildoraDeParte& p : v.pildoras) {
+      Pildora* pildora_parte = pildora(p.color, QString::fromStdString(p.texto));
+      pildora_parte->rotulo->setWordWrap(true);  // a pill wider than the row wraps, never cut
+      pildora_parte->setParent(this);
+      pildoras_.append(pildora_parte);
+    }
+    total_ = texto_plano(QString::fromStdString(v.total));
+    total_->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    total_->setParent(this);
+    const Id id = v.id;
+    editar_ = boton_icono(QStringLiteral("editar-%1").arg(id), iconos::lapiz);
+    QObject::connect(editar_, &Pulsable::pulsado, &app, [&app, id] { editar_gasto(app, id); });
+    editar_->setParent(this);
+    borrar_ = boton_borrar(app, Registro{Registro::Tipo::Gasto, id});
+    borrar_->setParent(this);
+    QSizePolicy politica(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    politica.setHeightForWidth(true);
+    setSizePolicy(politica);
+  }
+
+  bool hasHeightForWidth() const override { return true; }
+
+  int heightForWidth(int ancho) const override {
+    return altos_.alto(ancho, [this](int a) {
+      auto* yo = const_cast<FilaDeGasto*>(this);
+      yo->ensurePolished();  // the stylesheet's fonts first
+      return yo->medir(a, false);
+    });
+  }
+
+  QSize sizeHint() const override {
+    const int ancho = width() > 0 ? width() : 480;
+    return {ancho, heightForWidth(ancho)};
+  }
+  QSize minimumSizeHint() const override { return {0, 0}; }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (cambia_medidas(e->type())) {
+      altos_.olvidar();
+      if (e->type() == QEvent::LayoutRequest) {
+        medir(width(), true);
+        updateGeometry();  // the list measures this row again
+        return true;
+      }
+    }
+    return QFrame::event(e);
+  }
+
+  void resizeEvent(QResizeEvent* e) override {
+    QFrame::resizeEvent(e);
+    medir(width(), true);
+  }
+
+ private:
+  // The height the row takes at `ancho`; with `mover`, the children go to their places.
+  int medir(int ancho, bool mover) {
+    const int lado = rem(0.875);
+    const int arriba = rem(0.625);
+    const int hueco = rem(0.75);
+    const QWidget* derecha[] = {total_, editar_, borrar_};
+    int ancho_derecha = 0;
+    int alto_derecha = 0;
+    for (const QWidget* w : derecha) {
+      const QSize s = w->sizeHint();
+      ancho_derecha += hueco + s.width();
+      alto_derecha = std::max(alto_derecha, s.height());
+    }
+    const int ancho_datos = std::max(0, ancho - 2 * lado - ancho_derecha);
+
+    // The column of texts and pills, 0.25 rem apart.
+    const int alto_detalle = detalle_->heightForWidth(ancho_datos);
+    const int alto_leyenda = leyenda_->heightForWidth(ancho_datos);
+    int alto_datos = alto_detalle + rem(0.25) + alto_leyenda;
+    const int alto_pildoras = acomodar_en_renglones(pildoras_, QRect(0, 0, ancho_datos, 0), rem(0.375), false, false);
+    if (alto_pildoras > 0) alto_datos += rem(0.25) + alto_pildoras;
+    const int alto_interior = std::max(alto_datos, alto_derecha);
+    if (mover) {
+      int y = arriba + (alto_interior - alto_datos) / 2;
+      detalle_->setGeometry(lado, y, ancho_datos, alto_detalle);
+      y += alto_detalle + rem(0.25);
+      leyenda_->setGeometry(lado, y, ancho_datos, alto_leyenda);
+      y += alto_leyenda + rem(0.25);
+      acomodar_en_renglones(pildoras_, QRect(lado, y, ancho_datos, 0), rem(0.375), false, true);
+      int x = ancho - lado;
+      for (int i = 2; i >= 0; --i) {
+        QWidget* w = const_cast<QWidget*>(derecha[i]);
+        const QSize s = w->sizeHint();
+        x -= s.width();
+        w->setGeometry(QRect(QPoint(x, arriba + (alto_interior - s.height()) / 2), s));
+        x -= hueco;
+      }
+    }
+    return alto_interior + 2 * arriba;
+  }
+
+  QLabel* detalle_;
+  QLabel* leyenda_;
+  QList<QWidget*> pildoras_;
+  QLabel* total_;
+  Pulsable* editar_;
+  Pulsable* borrar_;
+  AltosPorAncho altos_;
+};
+
+}  // namespace
+
+QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& v) { return new FilaDeGasto(app, v); }
+
 ListaDeGastos::ListaDeGastos(TarveloApp& app, QWidget* padre) : QWidget(padre), app_(app) {
-  filas_ = columna(this, rem(0.75));
+  QSizePolicy politica(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  politica.setHeightForWidth(true);
+  setSizePolicy(politica);
 }
 
 void ListaDeGastos::mostrar(const std::vector<const Gasto*>& gastos) {
@@ -64,7 +205,6 @@ void ListaDeGastos::mostrar(const std::vector<const Gasto*>& gastos) {
   // A hand-edited document may repeat an identifier: every row shown before is kept track of.
   std::unordered_multimap<Id, Fila> antes;
   for (Fila& f : mostradas_) antes.emplace(f.vista.id, std::move(f));
-  while (QLayoutItem* item = filas_->takeAt(0)) delete item;
   std::vector<Fila> ahora;
   ahora.reserve(vistas.size());
   for (VistaDeGasto& v : vistas) {
@@ -75,13 +215,63 @@ void ListaDeGastos::mostrar(const std::vector<const Gasto*>& gastos) {
       antes.erase(it);
     } else {
       QWidget* w = fila_de_gasto(app_, v);
+      w->setParent(this);
       ahora.push_back({std::move(v), w});
     }
-    filas_->addWidget(ahora.back().widget);
-    ahora.back().widget->show();
   }
   for (auto& [id, f] : antes) soltar_widget(f.widget);
   mostradas_ = std::move(ahora);
+  // Widget order is focus and reading order: the rows follow the list's.
+  for (const Fila& f : mostradas_) f.widget->raise();
+  acomodar();
+  for (const Fila& f : mostradas_) f.widget->show();
+  altos_.olvidar();
+  updateGeometry();
+}
+
+QWidget* ListaDeGastos::fila(Id id) const {
+  for (const Fila& f : mostradas_) {
+    if (f.vista.id == id) return f.widget;
+  }
+  return nullptr;
+}
+
+int ListaDeGastos::heightForWidth(int ancho) const {
+  return altos_.alto(ancho, [this](int a) {
+    int alto = 0;
+    for (const Fila& f : mostradas_) alto += f.widget->heightForWidth(a) + rem(0.75);
+    return mostradas_.empty() ? 0 : alto - rem(0.75);
+  });
+}
+
+QSize ListaDeGastos::sizeHint() const {
+  const int ancho = width() > 0 ? width() : 480;
+  return {ancho, heightForWidth(ancho)};
+}
+
+bool ListaDeGastos::event(QEvent* e) {
+  if (e->type() == QEvent::LayoutRequest) {  // a row's height may have changed
+    altos_.olvidar();
+    acomodar();
+    updateGeometry();
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void ListaDeGastos::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  acomodar();
+}
+
+void ListaDeGastos::acomodar() {
+  if (width() <= 0) return;  // not placed in its page yet
+  int y = 0;
+  for (const Fila& f : mostradas_) {
+    const int alto = f.widget->heightForWidth(width());
+    f.widget->setGeometry(0, y, width(), alto);
+    y += alto + rem(0.75);
+  }
 }
 
 }  // namespace tarvelo

@@ -7,8 +7,7 @@
 
 #include "modelo/libro.hpp"
 #include "ui/anotar/anotar_logica.hpp"
-
-class QVBoxLayout;
+#include "ui/anotar/renglones.hpp"
 
 namespace tarvelo {
 
@@ -16,21 +15,37 @@ class TarveloApp;
 
 QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& vista);
 
-// The rows of a list of purchases, in the given order: a column that builds a row only for a purchase whose row would read
-// differently, so that a refresh costs widgets only for what changed.
+// The rows of a list of purchases, in the given order: a column that builds a row only for a
+// purchase whose row would read differently, so that a refresh costs widgets only for what
+// changed. It places its rows itself and keeps each row's height for the width it was
+// measured at, so a change elsewhere on the page (a keystroke's total) never measures the
+// rows again: its cost does not grow with the rows listed.
 class ListaDeGastos : public QWidget {
  public:
   explicit ListaDeGastos(TarveloApp& app, QWidget* padre = nullptr);
   void mostrar(const std::vector<const Gasto*>& gastos);
+
+  // The row of purchase `id`, or null.
+  QWidget* fila(Id id) const;
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int ancho) const override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return {0, 0}; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   struct Fila {
     VistaDeGasto vista;
     QWidget* widget;
   };
+  void acomodar();
   TarveloApp& app_;
-  QVBoxLayout* filas_;
   std::vector<Fila> mostradas_;
+  AltosPorAncho altos_;
 };
 
 }  // namespace tarvelo

@@ -142,6 +142,7 @@ class TarveloApp : public QWidget {
 
  private:
   void armar_marco();
+  void armar_pagina(Pantalla p);  // builds the page when it is first shown
   void armar_pagina_de_error();
   void refrescar_barra();
 

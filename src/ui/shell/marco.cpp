@@ -11,6 +11,7 @@
 #include "ui/piezas/iconos.hpp"
 #include "ui/shell/paginas.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/shell/recursos.hpp"
 #include "ui/shell/revelar.hpp"
 
 namespace tarvelo {
@@ -67,11 +68,11 @@ std::optional<estilo::Rgb> color_de_insignia(const Libro& libro, Fecha hoy) {
 }
 
 QPixmap logo_de(const TarveloApp& app, int lado) {
-  QPixmap px;
-  px.loadFromData(app.logo, "PNG");
-  if (px.isNull()) return px;
+  // The embedded logo is decoded once for the whole program (the window icon too).
+  const QImage logo = app.logo.isSharedWith(logo_embebido()) ? logo_decodificado() : QImage::fromData(app.logo, "PNG");
+  if (logo.isNull()) return {};
   const qreal escala = app.devicePixelRatioF();
-  px = px.scaled(QSize(lado, lado) * escala, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QPixmap px = QPixmap::fromImage(logo.scaled(QSize(lado, lado) * escala, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   px.setDevicePixelRatio(escala);
   return px;
 }
@@ -106,9 +107,8 @@ void TarveloApp::armar_marco() {
     (p == Pantalla::Ajustes || p == Pantalla::AcercaDe ? abajo : arriba)
         ->addWidget(botones_[i], 0, Qt::AlignHCenter);
 
-    auto* contenido = new QWidget;
-    paginas_->addWidget(contenedor_pantalla(QString::fromUtf8(item.scroll), contenido));
-    contenido_[i] = item.armar(*this, contenido);
+    // A page is built when it is first shown (armar_pagina); until then an empty stand-in.
+    paginas_->addWidget(new QWidget);
   }
 
   insignia_ = new Punto(estilo::rojo, botones_[static_cast<int>(Pantalla::Deudas)]);
@@ -129,10 +129,23 @@ void TarveloApp::refrescar_barra() {
           iconos::pintar(items[i].icono, 19, elegido ? estilo::sobre_claro : 0xB0B0B0));
     }
   }
+  armar_pagina(pantalla);
   paginas_->setCurrentIndex(static_cast<int>(pantalla));
   const std::optional<estilo::Rgb> color = color_de_insignia(libro, hoy());
   if (color) insignia_->poner_color(*color);
   insignia_->setVisible(color.has_value());
+}
+
+void TarveloApp::armar_pagina(Pantalla p) {
+  const int i = static_cast<int>(p);
+  QWidget* suplente = paginas_->widget(i);
+  const QString id = QString::fromUtf8(items[i].scroll);
+  if (suplente->objectName() == id) return;  // built already
+  auto* contenido = new QWidget;
+  paginas_->insertWidget(i, contenedor_pantalla(id, contenido));
+  paginas_->removeWidget(suplente);
+  delete suplente;
+  contenido_[i] = items[i].armar(*this, contenido);
 }
 
 void TarveloApp::armar_pagina_de_error() {

@@ -32,7 +32,7 @@ void preparar_aplicacion(QApplication& app) {
 }
 
 QIcon cargar_icono() {
-  const QImage logo = QImage::fromData(logo_embebido());
+  const QImage logo = logo_decodificado();
   if (logo.isNull()) return {};
   return QIcon(QPixmap::fromImage(logo.convertToFormat(QImage::Format_RGBA8888)));
 }

@@ -1,6 +1,7 @@
 // "Anotar" before saving: the page of a new book, the part rows and their sources, the
 // debt block and the total that follow every click and keystroke.
 #include "anotar_ayuda.hpp"
+#include "ui/piezas/piezas.hpp"
 #include "modelo/deudas.hpp"
 #include "modelo/movimientos.hpp"
 #include "ui/anotar/form_gasto_renglones.hpp"
@@ -157,6 +158,43 @@ class AnotarFormTest : public QObject {
     app.refrescar();
     QVERIFY(prueba::se_lee(&app, "Yo: $700"));
     QVERIFY(!prueba::se_lee_algo_que_empieza(&app, "Deben"));
+  }
+
+  // At the smallest window, long names and large amounts wrap onto further lines, centred,
+  // and each pill shows its whole text.
+  void la_linea_de_personas_se_parte() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.resize(760, 520);
+    app.libro.nombre_ella = "María Florencia Gutiérrez Echeverría de los Santos";
+    app.libro.nombre_yo = "Juan Bautista Fernández de la Santísima Trinidad";
+    QVERIFY(registrar_ingreso(app.libro, prueba::ahora_fijo, 1, TipoIngreso::Sueldo, 99999999999999, "").ok());
+    QVERIFY(registrar_ingreso(app.libro, prueba::ahora_fijo, 2, TipoIngreso::Sueldo, 88888888888888, "").ok());
+    QVERIFY(registrar_deuda(app.libro, prueba::ahora_fijo, "Carlos", "", 7777777777777, std::nullopt, std::nullopt, 1, 0)
+                .ok());
+    app.refrescar();
+    HALLAR(scroll, QScrollArea, &app, "anotar-scroll");
+    QList<Pildora*> pildoras;
+    for (Pildora* p : scroll->findChildren<Pildora*>()) {
+      const QString t = p->rotulo->text();
+      if (p->isVisibleTo(&app) && (t.startsWith("María") || t.startsWith("Juan") || t.startsWith("Deben"))) pildoras << p;
+    }
+    QCOMPARE(pildoras.size(), 3);
+    auto enteras = [&] {
+      for (Pildora* p : pildoras) {
+        const QRect r(p->mapTo(scroll->viewport(), QPoint()), p->size());
+        if (r.left() < 0 || r.right() >= scroll->viewport()->width()) return false;
+        if (p->width() < std::min(p->sizeHint().width(), p->parentWidget()->width())) return false;
+        if (p->rotulo->height() < p->rotulo->heightForWidth(p->rotulo->width())) return false;
+      }
+      return true;
+    };
+    QTRY_VERIFY(enteras());
+    // More than one line, each centred in the page's column.
+    QWidget* linea = pildoras[0]->parentWidget();
+    QVERIFY(pildoras[2]->y() > pildoras[0]->y());
+    const QRect ultima = pildoras[2]->geometry();
+    QVERIFY(std::abs(ultima.left() - (linea->width() - ultima.right() - 1)) <= 1);
   }
 
   void lo_escrito_queda_al_cambiar_de_pantalla() {

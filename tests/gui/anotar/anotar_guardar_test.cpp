@@ -1,5 +1,8 @@
 // "Anotar" saving: a purchase typed and saved, its debts, refusals, the red-balance warning,
 // editing and cancelling, and what stays on disk.
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "almacen/documento.hpp"
 #include "anotar_ayuda.hpp"
 #include "modelo/movimientos.hpp"
@@ -253,6 +256,29 @@ class AnotarGuardarTest : public QObject {
     QVERIFY(form_vacio(f));
     QTRY_COMPARE(guardar->texto(), QStringLiteral("Anotar gasto"));
     QVERIFY(!prueba::se_ve(&app, "cancelar-edicion"));
+  }
+
+  // The pencil of a row far below the form scrolls the page up to it: the description that
+  // takes the typing is in sight.
+  void editar_una_fila_de_abajo_trae_el_form() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.resize(760, 520);
+    for (Id id = 3; id < 43; ++id) {
+      app.libro.gastos.push_back(Gasto{id, FechaHora{prueba::ahora_fijo.fecha, static_cast<std::uint32_t>(id * 60), 0},
+                                       "Compra " + std::to_string(id), "", {{1, 100}}, 0});
+    }
+    app.libro.ultimo_id = 42;
+    app.refrescar();
+    HALLAR(scroll, QScrollArea, &app, "anotar-scroll");
+    HALLAR(editar, Pulsable, &app, "editar-3");  // the oldest, listed last
+    QScrollBar* barra = scroll->verticalScrollBar();
+    QTRY_VERIFY((barra->setValue(barra->maximum()), !editar->visibleRegion().isEmpty()));
+    QVERIFY(app.form_gasto.campo_detalle->visibleRegion().isEmpty());
+    prueba::pulsar(editar);
+    QCOMPARE(app.form_gasto.editando, std::optional<Id>(3));
+    QTRY_VERIFY(!app.form_gasto.campo_detalle->visibleRegion().isEmpty());
+    QCOMPARE(app.focusWidget(), app.form_gasto.campo_detalle);
   }
 
   void cancelar_la_edicion() {
