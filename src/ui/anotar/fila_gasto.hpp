@@ -27,6 +27,9 @@ class ListaDeGastos : public QWidget {
 
   // The row of purchase `id`, or null.
   QWidget* fila(Id id) const;
+  // The rows shown, in order, each placed in the list as it is drawn.
+  std::size_t cuantas() const { return mostradas_.size(); }
+  QRect lugar_de(std::size_t i) const { return mostradas_[i].widget->geometry(); }
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int ancho) const override;

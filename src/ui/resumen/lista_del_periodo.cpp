@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QEvent>
-#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -43,14 +42,14 @@ int ListaDelPeriodo::alcance(int cuartos_de_mas) const {
 
 std::size_t ListaDelPeriodo::filas_hasta(int y) const {
   if (y <= 0) return 0;
-  const QLayout* filas = lista_->layout();
-  int n = 0;
-  while (n < filas->count() && filas->itemAt(n)->geometry().top() < y) ++n;
-  if (n < filas->count()) return static_cast<std::size_t>(n);
+  const std::size_t cuantas = lista_->cuantas();
+  std::size_t n = 0;
+  while (n < cuantas && lista_->lugar_de(n).top() < y) ++n;
+  if (n < cuantas) return n;
   // Past the rows built, by their average height.
-  const int abajo = n > 0 ? filas->itemAt(n - 1)->geometry().bottom() + 1 : 0;
-  const int alto = n > 0 ? std::max(1, abajo / n) : alto_estimado;
-  return static_cast<std::size_t>(n + std::max(0, (y - abajo + alto - 1) / alto));
+  const int abajo = n > 0 ? lista_->lugar_de(n - 1).bottom() + 1 : 0;
+  const int alto = n > 0 ? std::max(1, abajo / static_cast<int>(n)) : alto_estimado;
+  return n + static_cast<std::size_t>(std::max(0, (y - abajo + alto - 1) / alto));
 }
 
 void ListaDelPeriodo::construir(std::size_t cuantas) {

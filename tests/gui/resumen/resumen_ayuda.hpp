@@ -21,18 +21,18 @@ inline tarvelo::Gasto compra(tarvelo::Id id, unsigned d, tarvelo::Monto monto, t
   return g;
 }
 
+// Shows "Resumen" on the book as it is now, laid out: a page is built when first shown.
+inline void ver_resumen(tarvelo::TarveloApp& app) {
+  app.ir_a_pantalla(tarvelo::Pantalla::Resumen);
+  app.refrescar();
+  QCoreApplication::processEvents();
+}
+
 // Puts `gastos` in the book, its identifier counter past them, and shows "Resumen".
 inline void ver_resumen_con(tarvelo::TarveloApp& app, std::vector<tarvelo::Gasto> gastos) {
   for (const tarvelo::Gasto& g : gastos) app.libro.ultimo_id = std::max(app.libro.ultimo_id, g.id);
   app.libro.gastos = std::move(gastos);
-  app.ir_a_pantalla(tarvelo::Pantalla::Resumen);
-  app.refrescar();
-}
-
-// Shows "Resumen" on the book as it is now.
-inline void ver_resumen(tarvelo::TarveloApp& app) {
-  app.ir_a_pantalla(tarvelo::Pantalla::Resumen);
-  app.refrescar();
+  ver_resumen(app);
 }
 
 // Scrolls "Resumen" down until no row is left to build below (rows are built as they come
