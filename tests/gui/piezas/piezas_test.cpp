@@ -71,6 +71,7 @@ class PiezasTest : public QObject {
     caja->layout()->addWidget(p);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    p->clearFocus();  // the focus mark is drawn over the fill's edge
     p->setAttribute(Qt::WA_UnderMouse, encima);
     QCOMPARE(relleno(caja, p).name(), color.name());
     QCOMPARE(p->cursor().shape(), Qt::PointingHandCursor);
