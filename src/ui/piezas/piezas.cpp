@@ -59,6 +59,7 @@ QScrollArea* contenedor_pantalla(const QString& id, QWidget* contenido) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFocusPolicy(Qt::NoFocus);  // a stop of its own would show no mark; Tab scrolls to what it reaches
 
   // Stretch factors, not alignment, so that wrapped captions get the height they need.
   auto* envoltorio = new QWidget;

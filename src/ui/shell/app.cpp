@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include <fmt/format.h>
@@ -11,6 +13,7 @@
 #include "modelo/cuentas.hpp"
 #include "ui/piezas/campos.hpp"
 #include "ui/piezas/estilo.hpp"
+#include "ui/piezas/foco.hpp"
 #include "ui/shell/recursos.hpp"
 
 namespace tarvelo {
@@ -66,11 +69,22 @@ void TarveloApp::refrescar(Refresco que) {
   if (pendiente_) que = std::max(*pendiente_, que);
   pendiente_.reset();
   if (!almacen) return;  // the load-error page never changes
+  // A refresh never moves the keyboard focus: when it rebuilds the focused button, the
+  // button that takes its place (same id) gets the focus back.
+  const QPointer<QWidget> foco = QApplication::focusWidget();
+  const QString id_foco = foco && isAncestorOf(foco) ? foco->objectName() : QString();
   if (que == Refresco::Todo) {
     refrescar_barra();
     emit estado_cambiado();
   }
   if (const auto& pagina = contenido_[static_cast<int>(pantalla)]) pagina->refrescar(que);
+  if (que == Refresco::Todo) ordenar_tabulacion(this);
+  if (!id_foco.isEmpty() && (!foco || !foco->isVisible())) {
+    // Once the new button is shown: a layout shows what it receives from the event loop.
+    QTimer::singleShot(0, this, [this, id_foco] {
+      if (QWidget* mismo = enfocable_por_id(this, id_foco)) mismo->setFocus(Qt::OtherFocusReason);
+    });
+  }
 }
 
 void TarveloApp::poner_aviso(Aviso::Tipo tipo, std::string texto) { aviso = Aviso{tipo, std::move(texto)}; }
