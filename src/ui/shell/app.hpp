@@ -44,6 +44,7 @@
 #include "ui/deudas/form_deuda.hpp"
 #include "ui/anotar/form_gasto.hpp"
 #include "ui/plata/form_plata.hpp"
+#include "ui/shell/revelar.hpp"
 
 class QLineEdit;
 class QStackedWidget;
@@ -114,6 +115,8 @@ class TarveloApp : public QWidget {
   // The clock of every handler and figure: `ahora`, or a fixed moment in tests.
   std::function<FechaHora()> reloj = ahora;
   Fecha hoy() const { return reloj().fecha; }
+  // Shows a file or folder in the file manager: `revelar`, or a recorder in tests.
+  std::function<void(const std::filesystem::path&)> revelador = revelar;
 
   void pedir_refresco(Refresco que = Refresco::Todo);
   void refrescar(Refresco que = Refresco::Todo);

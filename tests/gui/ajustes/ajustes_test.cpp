@@ -1,6 +1,4 @@
 // "Ajustes": saving the names, the export and the data folder.
-#include <QStandardPaths>
-
 #include "ayuda.hpp"
 #include "ui/shell/app.hpp"
 
@@ -96,37 +94,66 @@ class AjustesTest : public QObject {
     QCOMPARE(app.campo_nombre_ella->text(), QStringLiteral("Ana"));
   }
 
-  void exportar_escribe_en_descargas() {
+  // A home of its own (HOME, XDG_CONFIG_HOME) with the Downloads folder that `preparar` makes.
+  void exportar_va_a_descargas_o_a_la_carpeta_de_datos_data() {
+    QTest::addColumn<QString>("user_dirs");   // the user-dirs file, none when empty
+    QTest::addColumn<QString>("descargas");   // the folder to make under the home, none when empty
+    QTest::addColumn<bool>("a_descargas");    // whether the file goes there
+    QTest::newRow("Downloads") << "" << "Downloads" << true;
+    QTest::newRow("the folder user-dirs names")
+        << R"(XDG_DOWNLOAD_DIR="$HOME/Mis descargas ñ")" << "Mis descargas ñ" << true;
+    QTest::newRow("a fresh account: no Downloads folder") << "" << "" << false;
+    QTest::newRow("user-dirs names a missing folder") << R"(XDG_DOWNLOAD_DIR="$HOME/Bajadas")" << "Downloads" << false;
+  }
+  void exportar_va_a_descargas_o_a_la_carpeta_de_datos() {
+    QFETCH(QString, user_dirs);
+    QFETCH(QString, descargas);
+    QFETCH(bool, a_descargas);
     Entorno e;
     QTemporaryDir casa;
     qputenv("HOME", QFile::encodeName(casa.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral(".config"))));
-    const QString descargas = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    QVERIFY2(descargas.startsWith(casa.path()), qPrintable(descargas));
-    QVERIFY(QDir().mkpath(descargas));
-    prueba::Escritorio escritorio;
+    if (!user_dirs.isEmpty()) {
+      QVERIFY(QDir(casa.path()).mkdir(QStringLiteral(".config")));
+      prueba::escribir_archivo(casa.filePath(QStringLiteral(".config/user-dirs.dirs")), user_dirs.toStdString());
+    }
+    if (!descargas.isEmpty()) QVERIFY(QDir(casa.path()).mkdir(descargas));
     TarveloApp& app = abrir_ajustes(e);
+    QList<QString> reveladas;
+    app.revelador = [&reveladas](const std::filesystem::path& p) { reveladas.append(a_qstring(p)); };
     app.marcar_para_borrar({Registro::Tipo::Gasto, 3});
 
     HALLAR(exportar, Pulsable, &app, "exportar");
     prueba::pulsar(exportar);
-    const QString archivo = QDir(descargas).filePath(QStringLiteral("tarvelo-2025-12-16.csv"));
+    const QString carpeta = a_descargas ? casa.filePath(descargas) : e.carpeta.path();
+    const QString archivo = QDir(carpeta).filePath(QStringLiteral("tarvelo-2025-12-16.csv"));
     QVERIFY(QFile::exists(archivo));
     QVERIFY(prueba::leer_archivo(archivo).starts_with("\xEF\xBB\xBF" "Fecha;Hora;"));
     QVERIFY(app.aviso && app.aviso->tipo == Aviso::Tipo::Info);
     QCOMPARE(QString::fromStdString(app.aviso->texto), QStringLiteral("Guardado en ") + archivo);
     QVERIFY(app.por_borrar);  // the export leaves the pending delete
-    QTRY_COMPARE(escritorio.abiertas.size(), 1);
-    QCOMPARE(QDir(escritorio.abiertas[0].toLocalFile()), QDir(descargas));
-
-    // Without the Downloads folder the write fails and says so.
-    QVERIFY(QDir(descargas).removeRecursively());
-    prueba::pulsar(exportar);
-    QVERIFY(app.aviso && app.aviso->tipo == Aviso::Tipo::Error);
-    QVERIFY2(app.aviso->texto.starts_with("No se pudo exportar ("), app.aviso->texto.c_str());
+    QCOMPARE(reveladas, QList<QString>{archivo});  // the file itself, not its folder
   }
 
-  void carpeta_muestra_la_carpeta_de_datos() {
+  // With a data file the file is shown, before the first save its folder.
+  void carpeta_muestra_el_archivo_de_datos_o_su_carpeta() {
+    Entorno e;
+    TarveloApp& app = abrir_ajustes(e);
+    QList<QString> reveladas;
+    app.revelador = [&reveladas](const std::filesystem::path& p) { reveladas.append(a_qstring(p)); };
+    HALLAR(carpeta, Pulsable, &app, "carpeta");
+    prueba::pulsar(carpeta);
+    QCOMPARE(reveladas, QList<QString>{e.carpeta.path()});
+    app.guardar_nombres();
+    QVERIFY(QFile::exists(e.ruta("datos.json")));
+    app.aviso.reset();
+    prueba::pulsar(carpeta);
+    QCOMPARE(reveladas.value(1), e.ruta("datos.json"));
+    QVERIFY(!app.aviso);
+  }
+
+  // Without a file manager on the bus the desktop opens the folder.
+  void sin_gestor_se_abre_la_carpeta() {
     Entorno e;
     prueba::Escritorio escritorio;
     TarveloApp& app = abrir_ajustes(e);
@@ -134,7 +161,6 @@ class AjustesTest : public QObject {
     prueba::pulsar(carpeta);
     QTRY_COMPARE(escritorio.abiertas.size(), 1);
     QCOMPARE(QDir(escritorio.abiertas[0].toLocalFile()), QDir(e.carpeta.path()));
-    QVERIFY(!app.aviso);
   }
 };
 
