@@ -24,7 +24,8 @@
 //   page has nothing to refresh. The page's saving handlers go into `acciones` there too,
 //   so that Enter in the form inputs created here runs them.
 // - Saving handlers follow `aplicar`: clone the book, run the rule, save, replace.
-// - Element ids are `objectName`s. Today and now come from `reloj`, never the clock.
+// - Element ids are `objectName`s. Today and now come from `reloj`, never the clock; a
+//   timer asks for a full refresh when `reloj` reaches the next day.
 
 #include <array>
 #include <cstdint>
@@ -48,6 +49,7 @@
 
 class QLineEdit;
 class QStackedWidget;
+class QTimer;
 
 namespace tarvelo {
 
@@ -147,12 +149,16 @@ class TarveloApp : public QWidget {
   void armar_marco();
   void armar_pagina_de_error();
   void refrescar_barra();
+  void esperar_medianoche();
 
   std::optional<Refresco> pendiente_;
   QStackedWidget* paginas_ = nullptr;
   std::array<std::unique_ptr<Pagina>, cantidad_de_pantallas> contenido_;
   std::array<Pulsable*, cantidad_de_pantallas> botones_{};
   Punto* insignia_ = nullptr;
+  // What comes from the clock ("Hoy, …", today's list, the badge) is redrawn when the day changes.
+  QTimer* medianoche_ = nullptr;
+  Fecha dia_mostrado_{};
 };
 
 // Runs a screen's saving handler when it has one.
