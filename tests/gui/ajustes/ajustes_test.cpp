@@ -47,14 +47,76 @@ class AjustesTest : public QObject {
     QCOMPARE(banner->text(), QStringLiteral("Nombres guardados"));
   }
 
+  void enter_en_un_nombre_guarda_los_dos_data() {
+    QTest::addColumn<bool>("en_el_de_ella");
+    QTest::newRow("Nombre de ella") << true;
+    QTest::newRow("Tu nombre") << false;
+  }
   void enter_en_un_nombre_guarda_los_dos() {
+    QFETCH(bool, en_el_de_ella);
     Entorno e;
     TarveloApp& app = abrir_ajustes(e);
+    reemplazar(app.campo_nombre_ella, QStringLiteral("Ana"));
     reemplazar(app.campo_nombre_yo, QStringLiteral("Juan"));
-    QTest::keyClick(app.campo_nombre_yo, Qt::Key_Return);
+    QTest::keyClick(en_el_de_ella ? app.campo_nombre_ella : app.campo_nombre_yo, Qt::Key_Return);
+    QCOMPARE(app.libro.nombre_ella, std::string("Ana"));
     QCOMPARE(app.libro.nombre_yo, std::string("Juan"));
-    QCOMPARE(app.libro.nombre_ella, std::string("Ella"));
+    QCOMPARE(app.aviso->texto, std::string("Nombres guardados"));
     QVERIFY(QFile::exists(e.ruta("datos.json")));
+  }
+
+  // Saving the names as they are still saves the book.
+  void guardar_nombres_sin_cambios_guarda_igual() {
+    Entorno e;
+    TarveloApp& app = abrir_ajustes(e);
+    HALLAR(guardar, Pulsable, &app, "guardar-nombres");
+    prueba::pulsar(guardar);
+    QVERIFY(app.aviso && app.aviso->tipo == Aviso::Tipo::Info);
+    QCOMPARE(app.aviso->texto, std::string("Nombres guardados"));
+    QVERIFY(prueba::leer_archivo(e.ruta("datos.json")).find("\"nombre_ella\": \"Ella\"") != std::string::npos);
+  }
+
+  void tus_datos_dice_donde_queda_todo() {
+    Entorno e;
+    TarveloApp& app = abrir_ajustes(e);
+    HALLAR(pagina, QWidget, &app, "ajustes-scroll");
+    QStringList vistos;
+    for (QLabel* l : pagina->findChildren<QLabel*>()) {
+      if (l->isVisible()) vistos << l->text();
+    }
+    const QStringList esperados{"Nombres", "Nombre de ella", "Tu nombre", "Guardar nombres", "Tus datos",
+                                "Todo queda guardado en esta PC, sin internet. Antes del primer cambio de cada día se "
+                                "guarda una copia en la carpeta «respaldos».",
+                                "Exportar a Excel (CSV)", "Abrir carpeta de datos"};
+    QCOMPARE(vistos, esperados);
+  }
+
+  void acerca_de_muestra_logo_nombre_y_version() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.ir_a_pantalla(Pantalla::AcercaDe);
+    app.refrescar();
+    HALLAR(pagina, QWidget, &app, "acerca-scroll");
+    QStringList textos;
+    QLabel* logo = nullptr;
+    QLabel* nombre = nullptr;
+    for (QLabel* l : pagina->findChildren<QLabel*>()) {
+      if (!l->isVisible()) continue;
+      if (!l->pixmap().isNull()) logo = l;
+      if (l->text() == QStringLiteral("Tarvelo")) nombre = l;
+      if (!l->text().isEmpty()) textos << l->text();
+    }
+    QCOMPARE(textos, QStringList({"Tarvelo", "Versión 0.2.0", "Registro de gastos, sueldo y deudas."}));
+    QVERIFY(logo && nombre);
+    QCOMPARE(logo->size(), QSize(72, 72));
+    QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), QSize(72, 72));
+    QVERIFY(prueba::pinta_color(logo, QColor(logo->pixmap().toImage().pixelColor(36, 36))));
+    QCOMPARE(nombre->font().pixelSize(), 18);
+    QCOMPARE(nombre->font().weight(), QFont::Bold);
+    // Centred: the logo's middle is the page's.
+    const int medio = pagina->mapFromGlobal(logo->mapToGlobal(logo->rect().center())).x();
+    QVERIFY(std::abs(medio - pagina->width() / 2) <= 6);
+    QVERIFY(!prueba::se_ve(&app, "aviso"));
   }
 
   void un_nombre_vacio_no_se_guarda_data() {
