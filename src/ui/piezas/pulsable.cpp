@@ -57,11 +57,17 @@ void Pulsable::nombrar() {
 
 bool Pulsable::event(QEvent* e) {
   switch (e->type()) {
-    case QEvent::DynamicPropertyChange:
-      if (static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "elegido" && isCheckable()) {
-        setChecked(elegido());
+    case QEvent::DynamicPropertyChange: {
+      const QByteArray propiedad = static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName();
+      if (propiedad == "elegido" && isCheckable()) setChecked(elegido());
+      // The stylesheet's 1 px border is drawn inside the box: the content stays clear of it.
+      if (propiedad == "clase") {
+        const QString c = property("clase").toString();
+        const int borde = c == QLatin1String("chip") || c == QLatin1String("secundario") ? 1 : 0;
+        setContentsMargins(borde, borde, borde, borde);
       }
       break;
+    }
     // A label's new text or visibility reaches its button as a layout request.
     case QEvent::LayoutRequest:
     case QEvent::Polish:
