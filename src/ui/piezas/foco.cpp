@@ -4,6 +4,7 @@
 
 #include <QLayout>
 #include <QSet>
+#include <QStackedWidget>
 
 namespace tarvelo {
 
@@ -28,6 +29,11 @@ void recorrer_layout(QLayout* l, std::vector<QWidget*>& orden, QSet<QWidget*>& v
 void recorrer(QWidget* w, std::vector<QWidget*>& orden) {
   if (con_tab(w)) {
     orden.push_back(w);  // a field or a button: what it holds is its own
+    return;
+  }
+  // Of a stack of pages only the one shown: the others are ordered when they are shown.
+  if (auto* pila = qobject_cast<QStackedWidget*>(w)) {
+    if (QWidget* actual = pila->currentWidget()) recorrer(actual, orden);
     return;
   }
   QSet<QWidget*> vistos;

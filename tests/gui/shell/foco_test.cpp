@@ -76,6 +76,17 @@ class FocoTest : public QObject {
     QCOMPARE(recorrido(Qt::Key_Backtab), atras);
   }
 
+  void tab_sigue_la_pantalla_de_ajustes() {
+    Entorno e;
+    TarveloApp& app = abrir_activa(e);
+    HALLAR(ajustes, Pulsable, &app, "Ajustes");
+    prueba::pulsar(ajustes);
+    QTRY_VERIFY(prueba::se_ve(&app, "ajustes-scroll"));
+    ajustes->setFocus(Qt::TabFocusReason);
+    QCOMPARE(recorrido(Qt::Key_Tab), QStringList({"Acerca de", "Nombre de ella", "Tu nombre", "guardar-nombres",
+                                                  "exportar", "carpeta", "Anotar", "Resumen", "Plata", "Deudas"}));
+  }
+
   // Every stop is shown and has a name: no stop on a scroll area or an empty box.
   void ninguna_parada_invisible_ni_muda() {
     Entorno e;
