@@ -138,6 +138,7 @@ struct CasoCuotas {
   const char* nombre;
   std::vector<std::pair<Id, std::uint32_t>> deudas;  // (purchase it came from, installments), in book order
   const char* detalle;
+  friend void PrintTo(const CasoCuotas& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class DetalleDeGasto : public testing::TestWithParam<CasoCuotas> {};
@@ -169,9 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoMonto {
+  const char* nombre;
   Monto monto;
   const char* movimiento;
   const char* texto;
+  friend void PrintTo(const CasoMonto& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class MontoDeAjuste : public testing::TestWithParam<CasoMonto> {};
@@ -188,14 +191,17 @@ TEST_P(MontoDeAjuste, HasNoDollarSignNorThousandsPointsAndIsEmptyForZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Montos, MontoDeAjuste,
-    testing::Values(CasoMonto{0, "Sobrante", ""}, CasoMonto{50, "Sobrante", "0,50"},
-                    CasoMonto{123456, "Sobrante", "1234,56"}, CasoMonto{100000000, "Sobrante", "1000000"},
-                    CasoMonto{-2550, "Plata perdida", "-25,50"}, CasoMonto{-500000, "Plata perdida", "-5000"},
-                    CasoMonto{std::numeric_limits<Monto>::min(), "Plata perdida", "-92233720368547758,08"}));
+    testing::Values(CasoMonto{"Cero", 0, "Sobrante", ""}, CasoMonto{"Centavos", 50, "Sobrante", "0,50"},
+                    CasoMonto{"ConMiles", 123456, "Sobrante", "1234,56"}, CasoMonto{"UnMillon", 100000000, "Sobrante", "1000000"},
+                    CasoMonto{"PerdidaConCentavos", -2550, "Plata perdida", "-25,50"}, CasoMonto{"PerdidaEntera", -500000, "Plata perdida", "-5000"},
+                    CasoMonto{"LaMenorPosible", std::numeric_limits<Monto>::min(), "Plata perdida", "-92233720368547758,08"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoCampo {
+  const char* nombre;
   const char* texto;
   const char* celda;
+  friend void PrintTo(const CasoCampo& c, std::ostream* os) { *os << c.nombre; }
 };
 
 class CampoCsv : public testing::TestWithParam<CasoCampo> {};
@@ -207,21 +213,22 @@ TEST_P(CampoCsv, QuotesAndGuardsAgainstFormulas) {
 INSTANTIATE_TEST_SUITE_P(
     Celdas, CampoCsv,
     testing::Values(
-        CasoCampo{"", R"c("")c"}, CasoCampo{"Coto", R"c("Coto")c"}, CasoCampo{R"c(Lo de "Tito")c", R"c("Lo de ""Tito""")c"},
-        CasoCampo{"dos\nlíneas; y más", "\"dos\nlíneas; y más\""},
+        CasoCampo{"Vacio", "", R"c("")c"}, CasoCampo{"TextoSimple", "Coto", R"c("Coto")c"}, CasoCampo{"ComillasDobladas", R"c(Lo de "Tito")c", R"c("Lo de ""Tito""")c"},
+        CasoCampo{"SaltoDeLineaYPuntoYComa", "dos\nlíneas; y más", "\"dos\nlíneas; y más\""},
         // A spreadsheet reads these as formulas.
-        CasoCampo{"=SUMA(A1)", R"c("'=SUMA(A1)")c"}, CasoCampo{"+54 11", R"c("'+54 11")c"},
-        CasoCampo{"@usuario", R"c("'@usuario")c"}, CasoCampo{"-", R"c("'-")c"}, CasoCampo{"-abc", R"c("'-abc")c"},
-        CasoCampo{"-1e", R"c("'-1e")c"}, CasoCampo{"-.", R"c("'-.")c"}, CasoCampo{"--5", R"c("'--5")c"},
-        CasoCampo{R"c(="x")c", R"c("'=""x""")c"},
+        CasoCampo{"IgualEsFormula", "=SUMA(A1)", R"c("'=SUMA(A1)")c"}, CasoCampo{"MasEsFormula", "+54 11", R"c("'+54 11")c"},
+        CasoCampo{"ArrobaEsFormula", "@usuario", R"c("'@usuario")c"}, CasoCampo{"MenosSolo", "-", R"c("'-")c"}, CasoCampo{"MenosYLetras", "-abc", R"c("'-abc")c"},
+        CasoCampo{"MenosExponenteIncompleto", "-1e", R"c("'-1e")c"}, CasoCampo{"MenosPunto", "-.", R"c("'-.")c"}, CasoCampo{"DosMenos", "--5", R"c("'--5")c"},
+        CasoCampo{"FormulaConComillas", R"c(="x")c", R"c("'=""x""")c"},
         // Numbers, negative amounts with their decimal comma among them, go through as they are;
         // other texts that begin with a minus sign get the apostrophe, commas or not.
-        CasoCampo{"-5", R"c("-5")c"}, CasoCampo{"-1,5", R"c("-1,5")c"}, CasoCampo{"-2e3", R"c("-2e3")c"},
-        CasoCampo{"-inf", R"c("-inf")c"}, CasoCampo{"-Infinity", R"c("-Infinity")c"}, CasoCampo{"-NaN", R"c("-NaN")c"},
-        CasoCampo{"-.5", R"c("-.5")c"}, CasoCampo{"-5.", R"c("-5.")c"}, CasoCampo{"-1.5E-3", R"c("-1.5E-3")c"},
-        CasoCampo{"-abc,def", R"c("'-abc,def")c"},
-        CasoCampo{"-1,2+cmd|' /C calc'!A0", R"c("'-1,2+cmd|' /C calc'!A0")c"}, CasoCampo{"-1,", R"c("'-1,")c"},
-        CasoCampo{"-1234,56", R"c("-1234,56")c"}, CasoCampo{"a=b", R"c("a=b")c"}));
+        CasoCampo{"NegativoEntero", "-5", R"c("-5")c"}, CasoCampo{"NegativoConComa", "-1,5", R"c("-1,5")c"}, CasoCampo{"NegativoConExponente", "-2e3", R"c("-2e3")c"},
+        CasoCampo{"MenosInf", "-inf", R"c("-inf")c"}, CasoCampo{"MenosInfinity", "-Infinity", R"c("-Infinity")c"}, CasoCampo{"MenosNaN", "-NaN", R"c("-NaN")c"},
+        CasoCampo{"NegativoSinEntero", "-.5", R"c("-.5")c"}, CasoCampo{"NegativoConPuntoFinal", "-5.", R"c("-5.")c"}, CasoCampo{"NegativoExponenteNegativo", "-1.5E-3", R"c("-1.5E-3")c"},
+        CasoCampo{"MenosLetrasConComa", "-abc,def", R"c("'-abc,def")c"},
+        CasoCampo{"InyeccionConComa", "-1,2+cmd|' /C calc'!A0", R"c("'-1,2+cmd|' /C calc'!A0")c"}, CasoCampo{"NegativoConComaFinal", "-1,", R"c("'-1,")c"},
+        CasoCampo{"MontoNegativo", "-1234,56", R"c("-1234,56")c"}, CasoCampo{"IgualEnMedio", "a=b", R"c("a=b")c"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class EscribirCsv : public testing::Test {

@@ -63,6 +63,21 @@ inline bool pinta_color(QWidget* w, const QColor& c) {
 // Clicks the middle of a clickable with the left button.
 inline void pulsar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
 
+// A double-click as the X server delivers it: press and release; the event loop runs; the
+// second press comes as a double-click event, then its release, both to the widget then
+// under the pointer (a refresh may have rebuilt what was there).
+inline void doble_clic(QWidget* w) {
+  QWidget* ventana = w->window();
+  const QPoint en_ventana = w->mapTo(ventana, w->rect().center());
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+  QCoreApplication::processEvents();
+  QWidget* debajo = ventana->childAt(en_ventana);
+  if (!debajo) debajo = ventana;
+  const QPoint punto = debajo->mapFrom(ventana, en_ventana);
+  QTest::mouseDClick(debajo, Qt::LeftButton, Qt::NoModifier, punto);
+  QTest::mouseRelease(debajo, Qt::LeftButton, Qt::NoModifier, punto);
+}
+
 inline std::string leer_archivo(const QString& ruta) {
   std::ifstream f(ruta.toStdString(), std::ios::binary);
   return {std::istreambuf_iterator<char>(f), {}};

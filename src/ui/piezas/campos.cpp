@@ -10,6 +10,7 @@ namespace tarvelo {
 QLineEdit* crear_campo(TarveloApp& app, const QString& placeholder, std::function<void()> al_enter) {
   auto* campo = new QLineEdit(app.deposito);
   campo->setPlaceholderText(placeholder);
+  campo->setAccessibleName(placeholder);  // until a caption names it
   QPalette p = campo->palette();
   p.setColor(QPalette::PlaceholderText, QColor(0x6A, 0x6A, 0x6A));
   campo->setPalette(p);

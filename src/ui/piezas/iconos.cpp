@@ -39,6 +39,14 @@ const char* const pin = TARVELO_SVG(
 
 #undef TARVELO_SVG
 
+QString nombre(const char* icono) {
+  if (icono == basura) return QStringLiteral("Borrar");
+  if (icono == lapiz) return QStringLiteral("Editar");
+  if (icono == izquierda) return QStringLiteral("Anterior");
+  if (icono == derecha) return QStringLiteral("Siguiente");
+  return {};
+}
+
 QPixmap pintar(const char* icono, int lado, estilo::Rgb color) {
   static std::map<std::tuple<const char*, int, estilo::Rgb>, QPixmap> hechos;
   auto [it, nuevo] = hechos.try_emplace({icono, lado, color});

@@ -20,6 +20,9 @@ extern const char* const derecha;    // chevron right
 extern const char* const carrito;    // shopping cart
 extern const char* const pin;        // map pin
 
+// What a screen reader calls a button that shows only this icon ("Borrar" for the trash can).
+QString nombre(const char* icono);
+
 // The icon drawn `lado` pixels square in `color`; the same request is drawn once.
 QPixmap pintar(const char* icono, int lado, estilo::Rgb color);
 

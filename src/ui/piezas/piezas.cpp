@@ -59,6 +59,7 @@ QScrollArea* contenedor_pantalla(const QString& id, QWidget* contenido) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFocusPolicy(Qt::NoFocus);  // a stop of its own would show no mark; Tab scrolls to what it reaches
 
   // Stretch factors, not alignment, so that wrapped captions get the height they need.
   auto* envoltorio = new QWidget;
@@ -151,10 +152,20 @@ Pulsable* boton_con_texto(const QString& id, const char* clase, const QString& e
   return b;
 }
 
+// A captioned input is called by its caption; without one it keeps its placeholder's name.
+void nombrar_campo(QWidget* columna_con_leyenda, QLineEdit* campo) {
+  auto* rotulo = columna_con_leyenda->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+  if (rotulo->text().isEmpty()) return;
+  campo->setAccessibleName(rotulo->text());
+  rotulo->setBuddy(campo);
+}
+
 }  // namespace
 
 QWidget* campo_con_etiqueta(const QString& etiqueta, QLineEdit* campo) {
-  return columna_que_crece(etiqueta, caja_de_campo(campo));
+  QWidget* col = columna_que_crece(etiqueta, caja_de_campo(campo));
+  nombrar_campo(col, campo);
+  return col;
 }
 
 QFrame* entrada_monto(QLineEdit* campo) {
@@ -173,7 +184,9 @@ QFrame* entrada_monto(QLineEdit* campo) {
 QWidget* campo_monto(const QString& etiqueta, QLineEdit* campo) {
   QFrame* caja = entrada_monto(campo);
   caja->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  return columna_que_crece(etiqueta, caja);
+  QWidget* col = columna_que_crece(etiqueta, caja);
+  nombrar_campo(col, campo);
+  return col;
 }
 
 QFrame* campo_con_icono(const char* dibujo, QLineEdit* campo) {
@@ -199,6 +212,7 @@ Pulsable* boton_secundario(const QString& id, const QString& etiqueta) {
 
 Pulsable* boton_icono(const QString& id, const char* dibujo) {
   auto* b = new Pulsable(id, "icono");
+  b->poner_nombre(iconos::nombre(dibujo));
   b->setFixedSize(28, 28);
   auto* l = fila(b, 0);
   l->addWidget(icono(dibujo, 14, estilo::gris_icono), 0, Qt::AlignCenter);

@@ -1,8 +1,11 @@
 #include "ui/shell/app.hpp"
 
+#include <algorithm>
 #include <utility>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include <fmt/format.h>
@@ -11,6 +14,7 @@
 #include "modelo/cuentas.hpp"
 #include "ui/piezas/campos.hpp"
 #include "ui/piezas/estilo.hpp"
+#include "ui/piezas/foco.hpp"
 #include "ui/shell/recursos.hpp"
 
 namespace tarvelo {
@@ -20,6 +24,16 @@ TarveloApp::TarveloApp(QWidget* padre) : QWidget(padre) {
   setStyleSheet(estilo::hoja());
   deposito = new QWidget(this);
   deposito->hide();
+  medianoche_ = new QTimer(this);
+  medianoche_->setSingleShot(true);
+  medianoche_->setTimerType(Qt::PreciseTimer);
+  connect(medianoche_, &QTimer::timeout, this, [this] {
+    if (hoy() != dia_mostrado_) {
+      pedir_refresco();
+    } else {
+      esperar_medianoche();
+    }
+  });
 
   auto abierto = abrir_libro(carpeta_de_datos());
   if (abierto) {
@@ -66,11 +80,33 @@ void TarveloApp::refrescar(Refresco que) {
   if (pendiente_) que = std::max(*pendiente_, que);
   pendiente_.reset();
   if (!almacen) return;  // the load-error page never changes
+  // A refresh never moves the keyboard focus: when it rebuilds the focused button, the
+  // button that takes its place (same id) gets the focus back.
+  const QPointer<QWidget> foco = QApplication::focusWidget();
+  const QString id_foco = foco && isAncestorOf(foco) ? foco->objectName() : QString();
   if (que == Refresco::Todo) {
+    dia_mostrado_ = hoy();
+    esperar_medianoche();
     refrescar_barra();
     emit estado_cambiado();
   }
   if (const auto& pagina = contenido_[static_cast<int>(pantalla)]) pagina->refrescar(que);
+  if (que == Refresco::Todo) ordenar_tabulacion(this);
+  if (!id_foco.isEmpty() && (!foco || !foco->isVisible())) {
+    // Once the new button is shown: a layout shows what it receives from the event loop.
+    QTimer::singleShot(0, this, [this, id_foco] {
+      if (QWidget* mismo = enfocable_por_id(this, id_foco)) mismo->setFocus(Qt::OtherFocusReason);
+    });
+  }
+}
+
+void TarveloApp::esperar_medianoche() {
+  // A quarter of an hour at most: a machine that slept, or a clock that was changed, catches
+  // up soon after; the day is compared again on every wake.
+  constexpr std::int64_t cuarto_de_hora = 15 * 60 * 1000;
+  const FechaHora ahora = reloj();
+  const std::int64_t hasta = (86400 - std::int64_t{ahora.segundo}) * 1000 - ahora.nanos / 1'000'000 + 20;
+  medianoche_->start(static_cast<int>(std::clamp<std::int64_t>(hasta, 20, cuarto_de_hora)));
 }
 
 void TarveloApp::poner_aviso(Aviso::Tipo tipo, std::string texto) { aviso = Aviso{tipo, std::move(texto)}; }

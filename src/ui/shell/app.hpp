@@ -24,7 +24,8 @@
 //   page has nothing to refresh. The page's saving handlers go into `acciones` there too,
 //   so that Enter in the form inputs created here runs them.
 // - Saving handlers follow `aplicar`: clone the book, run the rule, save, replace.
-// - Element ids are `objectName`s. Today and now come from `reloj`, never the clock.
+// - Element ids are `objectName`s. Today and now come from `reloj`, never the clock; a
+//   timer asks for a full refresh when `reloj` reaches the next day.
 
 #include <array>
 #include <cstdint>
@@ -44,9 +45,11 @@
 #include "ui/deudas/form_deuda.hpp"
 #include "ui/anotar/form_gasto.hpp"
 #include "ui/plata/form_plata.hpp"
+#include "ui/shell/revelar.hpp"
 
 class QLineEdit;
 class QStackedWidget;
+class QTimer;
 
 namespace tarvelo {
 
@@ -114,6 +117,8 @@ class TarveloApp : public QWidget {
   // The clock of every handler and figure: `ahora`, or a fixed moment in tests.
   std::function<FechaHora()> reloj = ahora;
   Fecha hoy() const { return reloj().fecha; }
+  // Shows a file or folder in the file manager: `revelar`, or a recorder in tests.
+  std::function<void(const std::filesystem::path&)> revelador = revelar;
 
   void pedir_refresco(Refresco que = Refresco::Todo);
   void refrescar(Refresco que = Refresco::Todo);
@@ -145,12 +150,16 @@ class TarveloApp : public QWidget {
   void armar_pagina(Pantalla p);  // builds the page when it is first shown
   void armar_pagina_de_error();
   void refrescar_barra();
+  void esperar_medianoche();
 
   std::optional<Refresco> pendiente_;
   QStackedWidget* paginas_ = nullptr;
   std::array<std::unique_ptr<Pagina>, cantidad_de_pantallas> contenido_;
   std::array<Pulsable*, cantidad_de_pantallas> botones_{};
   Punto* insignia_ = nullptr;
+  // What comes from the clock ("Hoy, …", today's list, the badge) is redrawn when the day changes.
+  QTimer* medianoche_ = nullptr;
+  Fecha dia_mostrado_{};
 };
 
 // Runs a screen's saving handler when it has one.

@@ -31,6 +31,7 @@ QLabel* vista_aviso(TarveloApp& app) {
 
 Pulsable* boton_borrar(TarveloApp& app, const Registro& registro) {
   auto* b = new Pulsable(QString::fromStdString("borrar-" + fmt_registro(registro)), "icono");
+  b->poner_nombre(iconos::nombre(iconos::basura));
   auto* l = fila(b, 0);
   QLabel* tacho = icono(iconos::basura, 14, estilo::gris_icono);
   b->rotulo = texto_plano(QStringLiteral("¿Borrar?"));
@@ -54,6 +55,7 @@ Pulsable* boton_borrar(TarveloApp& app, const Registro& registro) {
     }
     b->setProperty("armado", armado);
     poner_estado(b, "clase", armado ? "secundario" : "icono");
+    b->nombrar();
   };
   mostrar();
   QObject::connect(&app, &TarveloApp::estado_cambiado, b, mostrar);

@@ -1,10 +1,9 @@
 // "Exportar a Excel (CSV)": every movement into the Downloads folder.
-#include <QStandardPaths>
-
 #include <fmt/format.h>
 
 #include "almacen/almacen.hpp"
 #include "almacen/csv.hpp"
+#include "plataforma/carpetas.hpp"
 #include "plataforma/texto_de_ruta.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/revelar.hpp"
@@ -12,11 +11,11 @@
 namespace tarvelo {
 
 void TarveloApp::exportar_csv() {
-  const QString descargas = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-  const std::filesystem::path carpeta = descargas.isEmpty() ? carpeta_de_datos() : a_ruta(descargas);
+  // A fresh account may have no Downloads folder: the data folder takes its place, silently.
+  const std::filesystem::path carpeta = carpeta_de_descargas().value_or(carpeta_de_datos());
   ResultadoDatos<std::filesystem::path> escrito = escribir_csv(carpeta, libro, hoy());
   if (escrito) {
-    revelar(escrito.valor());
+    revelador(escrito.valor());
     poner_aviso(Aviso::Tipo::Info, fmt::format("Guardado en {}", texto_de_ruta(escrito.valor())));
   } else {
     poner_aviso(Aviso::Tipo::Error, escrito.error().texto());

@@ -178,9 +178,9 @@ void TarveloApp::al_abrir_carpeta() {
   const std::filesystem::path datos = ruta_de_datos(almacen->carpeta_datos);
   std::error_code e;
   const std::filesystem::file_status estado = std::filesystem::status(datos, e);
-  revelar(e || !std::filesystem::exists(estado) ? almacen->carpeta_datos : datos);
+  revelador(e || !std::filesystem::exists(estado) ? almacen->carpeta_datos : datos);
 }
 
-void TarveloApp::al_abrir_carpeta_error() { revelar(carpeta_de_datos()); }
+void TarveloApp::al_abrir_carpeta_error() { revelador(carpeta_de_datos()); }
 
 }  // namespace tarvelo

@@ -27,6 +27,11 @@ std::filesystem::path a_ruta(const QString& texto) {
 #endif
 }
 
+QString uri_de_archivo(const std::filesystem::path& ruta) {
+  const QFileInfo item(a_qstring(ruta));
+  return QString::fromLatin1(QUrl::fromLocalFile(item.absoluteFilePath()).toEncoded());
+}
+
 void revelar(const std::filesystem::path& ruta) {
   const QFileInfo item(a_qstring(ruta));
   const QUrl carpeta = QUrl::fromLocalFile(item.isDir() ? item.absoluteFilePath() : item.absolutePath());
@@ -38,7 +43,7 @@ void revelar(const std::filesystem::path& ruta) {
   QDBusMessage pedido = QDBusMessage::createMethodCall(
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-  pedido << QStringList{QUrl::fromLocalFile(item.absoluteFilePath()).toString()} << QString();
+  pedido << QStringList{uri_de_archivo(ruta)} << QString();
   auto* vigia = new QDBusPendingCallWatcher(bus.asyncCall(pedido), QCoreApplication::instance());
   QObject::connect(vigia, &QDBusPendingCallWatcher::finished, [carpeta](QDBusPendingCallWatcher* v) {
     if (v->isError()) QDesktopServices::openUrl(carpeta);

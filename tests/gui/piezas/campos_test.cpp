@@ -58,6 +58,35 @@ class CamposTest : public QObject {
     QCOMPARE(campo->text(), QStringLiteral("12"));
   }
 
+  // Moving the focus in and out of an input runs no action and changes nothing typed.
+  void el_foco_no_corre_ninguna_accion() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    int corridas = 0;
+    QLineEdit* campo = crear_campo(app, QStringLiteral("0"), [&corridas] { ++corridas; });
+    QLineEdit* otro = crear_campo(app, QStringLiteral("1"), [&corridas] { ++corridas; });
+    QWidget panel;
+    auto* l = new QVBoxLayout(&panel);
+    l->addWidget(campo);
+    l->addWidget(otro);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    campo->setText(QStringLiteral("12"));
+    int cambios = 0;
+    QObject::connect(campo, &QLineEdit::textChanged, &panel, [&cambios] { ++cambios; });
+    for (int i = 0; i < 3; ++i) {
+      campo->setFocus(Qt::TabFocusReason);
+      QVERIFY(campo->hasFocus());
+      QTest::keyClick(campo, Qt::Key_Tab);
+      QVERIFY(otro->hasFocus());
+    }
+    QTest::qWait(20);
+    QCOMPARE(corridas, 0);
+    QCOMPARE(cambios, 0);
+    QCOMPARE(campo->text(), QStringLiteral("12"));
+  }
+
   void la_vista_previa_sigue_cada_tecla() {
     Entorno e;
     TarveloApp& app = e.abrir();

@@ -71,9 +71,31 @@ class PiezasTest : public QObject {
     caja->layout()->addWidget(p);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    p->clearFocus();  // the focus mark is drawn over the fill's edge
     p->setAttribute(Qt::WA_UnderMouse, encima);
     QCOMPARE(relleno(caja, p).name(), color.name());
     QCOMPARE(p->cursor().shape(), Qt::PointingHandCursor);
+  }
+
+  // A pill is as high as twice its 12 px radius; the 1 px border of chips and secondary
+  // buttons is drawn inside the box, off the padding.
+  void las_pildoras_son_redondas() {
+    QWidget ventana;
+    ventana.setStyleSheet(estilo::hoja());
+    auto* l = new QHBoxLayout(&ventana);
+    Pulsable* ficha = chip(QStringLiteral("Banco"), QStringLiteral("Banco"), estilo::azul_yo, false);
+    Pulsable* boton = boton_secundario(QStringLiteral("exportar"), QStringLiteral("Exportar"));
+    Pulsable* segmento = opcion(QStringLiteral("Mes"), QStringLiteral("Mes"), false);
+    l->addWidget(ficha);
+    l->addWidget(boton);
+    l->addWidget(segmento);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    QCOMPARE(ficha->height(), 24);
+    QCOMPARE(ficha->contentsRect(), ficha->rect().adjusted(1, 1, -1, -1));
+    QCOMPARE(boton->contentsRect(), boton->rect().adjusted(1, 1, -1, -1));
+    QCOMPARE(segmento->contentsRect(), segmento->rect());
+    QCOMPARE(boton->height(), segmento->height() + 2);
   }
 
   void campos_lado_a_lado_comparten_la_fila() {

@@ -62,6 +62,13 @@ class AppTest : public QObject {
     QCOMPARE(segunda.error_carga, std::string("Tarvelo ya está abierta en otra ventana"));
     HALLAR(texto, QLabel, &segunda, "error-carga");
     QCOMPARE(texto->text(), QStringLiteral("Tarvelo ya está abierta en otra ventana"));
+    QVERIFY(prueba::pinta_color(texto, QColor(0xFF, 0x8C, 0x97)));
+    QStringList vistos;
+    for (QLabel* l : segunda.findChildren<QLabel*>()) {
+      if (l->isVisible()) vistos << l->text();
+    }
+    QCOMPARE(vistos, QStringList({"No se pudieron abrir tus datos", "Tarvelo ya está abierta en otra ventana",
+                                  "Abrir carpeta de datos"}));
     QVERIFY(prueba::se_ve(&segunda, "abrir-carpeta"));
     for (const char* id : {"Anotar", "Ajustes", "anotar-scroll", "aviso"}) QVERIFY2(!prueba::se_ve(&segunda, id), id);
     QVERIFY(primera.almacen.has_value());

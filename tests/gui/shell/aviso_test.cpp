@@ -6,6 +6,7 @@
 #include "ui/shell/app.hpp"
 #include "ui/shell/aviso.hpp"
 #include "ui/piezas/campos.hpp"
+#include "ui/piezas/estilo.hpp"
 
 using namespace tarvelo;
 using prueba::Entorno;
@@ -70,6 +71,7 @@ class AvisoTest : public QObject {
     cargar_compras(app);
     app.poner_aviso(Aviso::Tipo::Info, "Anotado: $1");
     QWidget panel;
+    panel.setStyleSheet(estilo::hoja());
     auto* l = new QHBoxLayout(&panel);
     Pulsable* a = boton_borrar(app, gasto_3);
     Pulsable* b = boton_borrar(app, gasto_4);
@@ -79,9 +81,12 @@ class AvisoTest : public QObject {
     QCOMPARE(a->objectName(), QStringLiteral("borrar-Gasto(3)"));
     QVERIFY(!armado(a) && !armado(b));
 
+    const QColor rojo(0xFF, 0x8C, 0x97), fondo(0x24, 0x10, 0x13), borde(0x7F, 0x26, 0x30);
+    for (const QColor& c : {rojo, fondo, borde}) QVERIFY(!prueba::pinta_color(a, c));
     prueba::pulsar(a);  // arms, deletes nothing, leaves the banner
     QTRY_VERIFY(armado(a));
     QCOMPARE(a->texto(), QStringLiteral("¿Borrar?"));
+    for (const QColor& c : {rojo, fondo, borde}) QVERIFY2(prueba::pinta_color(a, c), qPrintable(c.name()));
     QCOMPARE(app.libro.gastos.size(), 3u);
     QCOMPARE(app.aviso->texto, std::string("Anotado: $1"));
     QVERIFY(!QFile::exists(e.ruta("datos.json")));
@@ -99,6 +104,24 @@ class AvisoTest : public QObject {
     QTRY_VERIFY(!armado(b));
     QVERIFY(prueba::leer_archivo(e.ruta("datos.json")).find("\"id\": 4") == std::string::npos);
     QVERIFY(prueba::leer_archivo(e.ruta("datos.json")).find("\"id\": 3") != std::string::npos);
+  }
+
+  // The second press of a double-click on a trash icon does not confirm what the first armed.
+  void un_doble_clic_solo_arma() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    cargar_compras(app);
+    QWidget panel;
+    auto* l = new QHBoxLayout(&panel);
+    Pulsable* a = boton_borrar(app, gasto_3);
+    l->addWidget(a);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    prueba::doble_clic(a);
+    QTRY_VERIFY(armado(a));
+    QCOMPARE(app.libro.gastos.size(), 3u);
+    QVERIFY(app.por_borrar == gasto_3);
+    QVERIFY(!QFile::exists(e.ruta("datos.json")));
   }
 
   void una_negativa_se_muestra_y_desarma() {

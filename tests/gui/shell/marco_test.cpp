@@ -3,6 +3,7 @@
 #include "ui/shell/app.hpp"
 #include "ui/shell/marco.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "fechas/fechas.hpp"
 
 using namespace tarvelo;
 using namespace std::chrono_literals;
@@ -155,6 +156,38 @@ class MarcoTest : public QObject {
     // Only "Deudas" carries it.
     HALLAR(item, Pulsable, &app, "Deudas");
     QCOMPARE(insignia->parentWidget(), item);
+  }
+
+  // After midnight the header, today's list and the badge show the new day with no click.
+  void a_medianoche_se_ve_el_dia_nuevo() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    FechaHora t{hoy_fijo, 86399, 500'000'000};  // 23:59:59.5
+    app.reloj = [&t] { return t; };
+    Gasto g;
+    g.id = 3;
+    g.fecha = FechaHora{hoy_fijo, 9 * 3600, 0};
+    g.detalle = "Pan de campo";
+    g.salio = {{1, 150000}};
+    app.libro.gastos = {g};
+    app.libro.deudas = {deuda(4, hoy_fijo)};
+    app.refrescar();
+    const auto se_lee = [&app](const QString& texto) {
+      for (QLabel* l : app.findChildren<QLabel*>()) {
+        if (l->isVisible() && l->text() == texto) return true;
+      }
+      return false;
+    };
+    QVERIFY(se_lee(QString::fromStdString("Hoy, " + fecha_corta(hoy_fijo))));
+    QVERIFY(se_lee(QStringLiteral("Pan de campo")));
+    auto* insignia = app.findChild<Punto*>(QStringLiteral("insignia"));
+    QCOMPARE(insignia->color(), estilo::ambar);
+
+    const Fecha manana = dias_despues(hoy_fijo, 1);
+    t = FechaHora{manana, 0, 100'000'000};
+    QTRY_VERIFY(se_lee(QString::fromStdString("Hoy, " + fecha_corta(manana))));
+    QVERIFY(!se_lee(QStringLiteral("Pan de campo")));
+    QCOMPARE(insignia->color(), estilo::rojo);
   }
 
   void la_insignia_se_mide_desde_hoy() {
