@@ -115,6 +115,9 @@ class FocoTest : public QObject {
     Entorno e;
     TarveloApp& app = abrir_activa(e);
     const auto nombre = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    // A page names its inputs when it is first shown.
+    app.ir_a_pantalla(Pantalla::Ajustes);
+    app.refrescar();
     QCOMPARE(nombre(app.campo_nombre_ella), QStringLiteral("Nombre de ella"));
     QCOMPARE(nombre(app.campo_nombre_yo), QStringLiteral("Tu nombre"));
     QCOMPARE(nombre(app.form_gasto.campo_detalle), QStringLiteral("¿Qué compraste?"));
