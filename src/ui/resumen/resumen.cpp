@@ -55,6 +55,9 @@ class PaginaResumen : public Pagina {
     QObject::connect(anterior, &Pulsable::pulsado, &app, [&app] { periodo_anterior(app); });
     Pulsable* siguiente = boton_icono(QStringLiteral("periodo-siguiente"), iconos::derecha);
     QObject::connect(siguiente, &Pulsable::pulsado, &app, [&app] { periodo_siguiente(app); });
+    // Stepping quickly through periods is a run of clicks, not a double-click.
+    anterior->poner_repetible(true);
+    siguiente->poner_repetible(true);
     etiqueta_ = con_id(texto_plano(), "periodo");
     QFont letra = estilo::fuente_monto();
     letra.setPixelSize(12);

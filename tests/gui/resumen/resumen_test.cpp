@@ -114,6 +114,16 @@ class ResumenTest : public QObject {
     QVERIFY(prueba::se_ve(&app, "periodo-anterior") && prueba::se_ve(&app, "periodo-siguiente"));
   }
 
+  // Quick clicks on an arrow each step, even when they come as a double-click.
+  void un_doble_clic_en_la_flecha_da_dos_pasos() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    ver_resumen(app);
+    HALLAR(anterior, QWidget, &app, QStringLiteral("periodo-anterior"));
+    prueba::doble_clic(anterior);
+    QTRY_COMPARE(app.periodo_atras, 2u);
+  }
+
   void el_periodo_sigue_al_cambiar_de_pagina() {
     Entorno e;
     TarveloApp& app = e.abrir();
