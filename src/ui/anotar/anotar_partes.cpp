@@ -95,14 +95,20 @@ class FilaDeParte : public QWidget {
     if (!mismos_items(items, items_)) {
       for (Pulsable* c : chips_por_item_) soltar_widget(c);
       chips_por_item_.clear();
+      // Chips added to a shown row would each queue a show of their own, and Qt scans its
+      // whole queue for every later event to such a chip: with thousands of accounts that
+      // grows with the square of their number. Added while the row is hidden, they are
+      // shown at once with it.
+      const bool se_veia = !chips_->isHidden();
+      chips_->hide();
       for (const ItemElegir<Origen>& item : items) {
         Pulsable* c = chip(QString(), QString::fromStdString(item.texto), item.color, false);
         const Origen valor = item.valor;
         QObject::connect(c, &Pulsable::pulsado, this, [this, valor] { poner_de_donde(app_, numero_, valor); });
         chips_layout_->addWidget(c);
-        c->show();
         chips_por_item_.push_back(c);
       }
+      chips_->setVisible(se_veia);
       items_ = items;
       renumerada = true;
     }

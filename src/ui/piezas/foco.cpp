@@ -50,12 +50,22 @@ void recorrer(QWidget* w, std::vector<QWidget*>& orden) {
 void ordenar_tabulacion(QWidget* raiz) {
   std::vector<QWidget*> orden;
   recorrer(raiz, orden);
-  for (std::size_t i = 0; i + 1 < orden.size(); ++i) {
-    QWidget* a = orden[i];
-    QWidget* b = orden[i + 1];
-    QWidget* despues = a->nextInFocusChain();
-    while (despues != b && a->isAncestorOf(despues)) despues = despues->nextInFocusChain();
-    if (despues != b) QWidget::setTabOrder(a, b);
+  // From the end, each stop out of place moves to just before the one that must follow it:
+  // the tail already in order stays whole, so a run of stops already in order among
+  // themselves (a row of chips made after the rest of the page) is never moved one by one.
+  // Moving them one by one leaves their untabbable children behind, and Qt walks past those
+  // on every later move: a cost that grows with the square of the chips.
+  for (std::size_t i = orden.size(); i-- > 1;) {
+    QWidget* a = orden[i - 1];
+    QWidget* b = orden[i];
+    QWidget* antes = b->previousInFocusChain();
+    while (antes != a && antes != b && antes->focusPolicy() == Qt::NoFocus) antes = antes->previousInFocusChain();
+    if (antes == a || a->isAncestorOf(antes)) continue;
+    if (antes == b) {
+      QWidget::setTabOrder(a, b);  // nothing else takes the focus in this window
+    } else {
+      QWidget::setTabOrder(antes, a);
+    }
   }
 }
 
