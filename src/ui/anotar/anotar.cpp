@@ -20,7 +20,6 @@
 #include "ui/anotar/fila_gasto.hpp"
 #include "ui/piezas/flujo.hpp"
 #include "ui/anotar/form_gasto_renglones.hpp"
-#include "ui/anotar/renglones.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/shell/paginas.hpp"
 #include "ui/piezas/piezas.hpp"
@@ -55,7 +54,7 @@ class PaginaAnotar : public Pagina {
     FormGasto& f = app.form_gasto;
 
     auto* personas = new QWidget;
-    personas_layout_ = new RenglonesCentrados(personas, rem(0.5));
+    personas_layout_ = new FilaQueSeParte(personas, rem(0.5), true);
     l->addWidget(personas);
 
     pista_ = leyenda(QStringLiteral("Para ver cuánto les queda, cargá en «Plata» cuánto tienen hoy y agreguen sus "
@@ -202,7 +201,7 @@ class PaginaAnotar : public Pagina {
   }
 
   TarveloApp& app_;
-  RenglonesCentrados* personas_layout_;
+  FilaQueSeParte* personas_layout_;
   std::vector<Pildora*> personas_;
   QLabel* pista_;
   FilasDePartes* partes_;

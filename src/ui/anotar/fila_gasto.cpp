@@ -12,7 +12,7 @@
 #include "modelo/gastos.hpp"
 #include "ui/anotar/anotar_acciones.hpp"
 #include "ui/anotar/anotar_partes.hpp"
-#include "ui/anotar/renglones.hpp"
+#include "ui/piezas/flujo.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/aviso.hpp"
 #include "ui/piezas/iconos.hpp"

@@ -7,7 +7,7 @@
 
 #include "modelo/libro.hpp"
 #include "ui/anotar/anotar_logica.hpp"
-#include "ui/anotar/renglones.hpp"
+#include "ui/piezas/flujo.hpp"
 
 namespace tarvelo {
 
