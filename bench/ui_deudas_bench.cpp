@@ -10,64 +10,22 @@
 #include <memory>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 
-#include "almacen/guardar.hpp"
-#include "generar_libro.hpp"
+#include "ventana_bench.hpp"
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/deudas/deudas_logica.hpp"
 #include "ui/deudas/lista_deudas.hpp"
 #include "ui/piezas/elegir.hpp"
 #include "ui/shell/app.hpp"
-#include "ui/shell/revelar.hpp"
 
 namespace tarvelo {
 namespace {
 
-// A Tuesday inside the book's ten years.
-const FechaHora momento_fijo{Fecha{std::chrono::year{2025}, std::chrono::month{12}, std::chrono::day{16}},
-                             10 * 3600 + 30 * 60, 0};
+VentanaDelLibro* ventana = nullptr;
 
-// Runs what the event loop has pending: the coalesced refresh, then layout and painting.
-void redibujar() {
-  QApplication::processEvents();
-  QApplication::processEvents();
-}
-
-// The window on a data folder holding the ten-year book; main owns it, so that it goes
-// before QApplication does, and with it the folder.
-struct Ventana {
-  QTemporaryDir carpeta;
-  std::unique_ptr<TarveloApp> app;
-
-  Ventana() {
-    qputenv("TARVELO_DATOS", QFile::encodeName(carpeta.path()));
-    if (!guardar_libro(a_ruta(carpeta.path()), generar_libro(1), momento_fijo.fecha)) std::abort();
-    app = std::make_unique<TarveloApp>();
-    if (!app->almacen) std::abort();
-    app->reloj = [] { return momento_fijo; };
-    app->resize(920, 680);
-    app->show();
-    // The first half second, as a person meets it: the window idles before the first click.
-    QElapsedTimer reposo;
-    reposo.start();
-    while (reposo.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-};
-
-Ventana* ventana = nullptr;
-
-void teclear(QWidget* w, Qt::Key tecla, const QString& texto) {
-  QKeyEvent abajo(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-  QKeyEvent arriba(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
-  QApplication::sendEvent(w, &abajo);
-  QApplication::sendEvent(w, &arriba);
-}
 
 // The pending debt listed first, whose card is on screen when the page opens.
 Id primera_pendiente(const Libro& libro) {
@@ -187,16 +145,9 @@ void confirmar_un_pago(benchmark::State& estado) {
   if (!app.aviso || app.aviso->tipo != Aviso::Tipo::Info) estado.SkipWithError("the payment was not saved");
 }
 
-double minimo(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-double maximo(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
-
 void una_por_repeticion(benchmark::internal::Benchmark* b, int repeticiones) {
-  b->Unit(benchmark::kMillisecond)
-      ->UseManualTime()
-      ->Iterations(1)
-      ->Repetitions(repeticiones)
-      ->ComputeStatistics("min", minimo)
-      ->ComputeStatistics("max", maximo);
+  b->UseManualTime()->Iterations(1)->Repetitions(repeticiones);
+  con_extremos(b);
 }
 
 // Saving adds payments to the first card, so it runs last.
@@ -210,16 +161,5 @@ BENCHMARK(confirmar_un_pago)->Apply([](auto* b) { una_por_repeticion(b, 20); });
 }  // namespace
 }  // namespace tarvelo
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  {
-    tarvelo::Ventana v;
-    tarvelo::ventana = &v;
-    benchmark::RunSpecifiedBenchmarks();
-    tarvelo::ventana = nullptr;
-  }
-  benchmark::Shutdown();
-  return 0;
-}
+// The window idles half a second first, as a person meets it before the first click.
+int main(int argc, char** argv) { return tarvelo::correr_con_ventana(argc, argv, tarvelo::ventana, 500); }

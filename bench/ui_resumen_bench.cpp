@@ -11,51 +11,16 @@
 #include <vector>
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 
-#include "almacen/guardar.hpp"
-#include "generar_libro.hpp"
+#include "ventana_bench.hpp"
 #include "ui/resumen/lista_del_periodo.hpp"
 #include "ui/shell/app.hpp"
-#include "ui/shell/revelar.hpp"
 
 namespace tarvelo {
 namespace {
 
-// A Tuesday at the end of the book's ten years.
-const FechaHora momento_fijo{Fecha{std::chrono::year{2025}, std::chrono::month{12}, std::chrono::day{16}},
-                             10 * 3600 + 30 * 60, 0};
+VentanaDelLibro* ventana = nullptr;
 
-// One window on a data folder holding the ten-year book; main owns it, so that it goes
-// before the application does.
-struct Ventana {
-  QTemporaryDir carpeta;
-  std::unique_ptr<TarveloApp> app;
-
-  Ventana() {
-    qputenv("TARVELO_DATOS", QFile::encodeName(carpeta.path()));
-    if (!guardar_libro(a_ruta(carpeta.path()), generar_libro(1), momento_fijo.fecha)) std::abort();
-    app = std::make_unique<TarveloApp>();
-    if (!app->almacen) std::abort();
-    app->reloj = [] { return momento_fijo; };
-    app->resize(920, 680);
-    app->show();
-    redibujar();
-  }
-  ~Ventana() {
-    app.reset();
-    carpeta.remove();
-  }
-
-  // Runs what the event loop has pending: the coalesced refresh, then layout and painting.
-  static void redibujar() {
-    QApplication::processEvents();
-    QApplication::processEvents();
-  }
-};
-
-Ventana* ventana = nullptr;
 
 // A left click in the middle of the visible widget with that id, as the mouse gives it.
 void pulsar(const char* id) {
@@ -64,12 +29,7 @@ void pulsar(const char* id) {
     if (c->isVisible()) w = c;
   }
   if (w == nullptr) std::abort();
-  const QPointF medio = QRectF(w->rect()).center();
-  const QPointF global = w->mapToGlobal(medio);
-  QMouseEvent abajo(QEvent::MouseButtonPress, medio, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent arriba(QEvent::MouseButtonRelease, medio, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &abajo);
-  QApplication::sendEvent(w, &arriba);
+  clic(w);
 }
 
 // The single runs' median and extremes, in milliseconds, and how many purchase rows the
@@ -99,9 +59,9 @@ const char* opcion_de(Periodo p) { return p == Periodo::Semana ? "Semana" : "Mes
 // "Resumen" on the current week or month.
 void mostrar_resumen(Periodo periodo) {
   pulsar("Resumen");
-  Ventana::redibujar();
+  redibujar();
   pulsar(opcion_de(periodo));
-  Ventana::redibujar();
+  redibujar();
 }
 
 // From "Anotar" to "Resumen", as a click on the sidebar does it, on the current period.
@@ -111,11 +71,11 @@ void cambiar_a_resumen(benchmark::State& estado, Periodo periodo) {
   for (auto _ : estado) {
     estado.PauseTiming();
     pulsar("Anotar");
-    Ventana::redibujar();
+    redibujar();
     estado.ResumeTiming();
     const auto inicio = std::chrono::steady_clock::now();
     pulsar("Resumen");
-    Ventana::redibujar();
+    redibujar();
     tiempos.medir_desde(inicio);
   }
   tiempos.informar(estado);
@@ -131,12 +91,12 @@ void periodo_anterior(benchmark::State& estado, Periodo periodo) {
     if (ventana->app->periodo_atras >= hasta) {
       estado.PauseTiming();
       pulsar(opcion_de(periodo));
-      Ventana::redibujar();
+      redibujar();
       estado.ResumeTiming();
     }
     const auto inicio = std::chrono::steady_clock::now();
     pulsar("periodo-anterior");
-    Ventana::redibujar();
+    redibujar();
     tiempos.medir_desde(inicio);
   }
   tiempos.informar(estado);
@@ -150,14 +110,4 @@ BENCHMARK_CAPTURE(periodo_anterior, mes, Periodo::Mes)->Unit(benchmark::kMillise
 }  // namespace
 }  // namespace tarvelo
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  tarvelo::Ventana ventana;
-  tarvelo::ventana = &ventana;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  tarvelo::ventana = nullptr;
-  return 0;
-}
+int main(int argc, char** argv) { return tarvelo::correr_con_ventana(argc, argv, tarvelo::ventana); }
