@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QTimer>
 
-#include "ui/shell/app.hpp"
 #include "ui/shell/ventana.hpp"
 
 namespace {
@@ -34,16 +33,6 @@ class PrimerPintado : public QObject {
 }  // namespace
 
 int main(int, char**) {
-  int argc = 1;
-  char nombre[] = "tarvelo";
-  char* argv[] = {nombre, nullptr};
-  QApplication app(argc, argv);
-  tarvelo::preparar_aplicacion(app);
-
-  tarvelo::TarveloApp ventana;
   PrimerPintado primero;
-  ventana.installEventFilter(&primero);
-  tarvelo::preparar_ventana(ventana);
-  ventana.show();
-  return QApplication::exec();
+  return tarvelo::correr_programa([&](QWidget& ventana) { ventana.installEventFilter(&primero); });
 }

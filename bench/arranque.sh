@@ -19,15 +19,8 @@ limpiar() {
 }
 trap limpiar EXIT
 
-n=""
-for candidato in $(seq 120 199); do
-  if [ ! -e "/tmp/.X$candidato-lock" ] && [ ! -e "/tmp/.X11-unix/X$candidato" ]; then n=$candidato; break; fi
-done
-[ -n "$n" ] || { echo "no free display"; exit 1; }
-Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-[ -e "/tmp/.X11-unix/X$n" ] || { echo "Xvfb did not start"; exit 1; }
+source "$(dirname "$0")/../scripts/xvfb.sh"
+iniciar_xvfb 120 199
 
 mkdir -p "$trabajo/vacia" "$trabajo/runtime"
 chmod 700 "$trabajo/runtime"

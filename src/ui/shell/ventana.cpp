@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "ui/shell/app.hpp"
 #include "ui/shell/recursos.hpp"
 
 namespace tarvelo {
@@ -52,6 +53,20 @@ void preparar_ventana(QWidget& ventana) {
   const QRect disponible = pantalla ? pantalla->availableGeometry() : QRect();
   ventana.setMinimumSize(tamano_minimo);
   ventana.setGeometry(lugar_inicial(disponible));
+}
+
+int correr_programa(const std::function<void(QWidget&)>& antes_de_mostrar) {
+  int argc = 1;
+  char nombre[] = "tarvelo";
+  char* argv[] = {nombre, nullptr};
+  QApplication app(argc, argv);
+  preparar_aplicacion(app);
+
+  TarveloApp ventana;
+  preparar_ventana(ventana);
+  if (antes_de_mostrar) antes_de_mostrar(ventana);
+  ventana.show();
+  return QApplication::exec();
 }
 
 }  // namespace tarvelo

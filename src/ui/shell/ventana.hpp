@@ -1,6 +1,8 @@
 #pragma once
 // The application's look and identity, and the one main window's place on the screen.
 
+#include <functional>
+
 #include <QIcon>
 #include <QRect>
 #include <QWidget>
@@ -23,5 +25,12 @@ QRect lugar_inicial(const QRect& pantalla);
 
 // Title, icon, minimum size and the initial place on the primary screen.
 void preparar_ventana(QWidget& ventana);
+
+class TarveloApp;
+
+// The whole program: the application (the command line is not read: Qt gets the program's
+// name alone), the window on the data, shown, and the event loop until it closes.
+// `antes_de_mostrar` runs on the window just before it is shown.
+int correr_programa(const std::function<void(QWidget&)>& antes_de_mostrar = {});
 
 }  // namespace tarvelo
