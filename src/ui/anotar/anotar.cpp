@@ -190,7 +190,7 @@ class PaginaAnotar : public Pagina {
     pista_->setVisible(!tiene_plata_anotada(libro, Persona::Ella) && !tiene_plata_anotada(libro, Persona::Yo));
     for (Pildora* p : personas_) {
       personas_layout_->removeWidget(p);
-      soltar_widget(p);
+      soltar(p);
     }
     for (Pildora* p : nuevas) {
       p->rotulo->setWordWrap(true);  // a long name or amount wraps inside its pill

@@ -10,6 +10,7 @@
 #include "fechas/fechas.hpp"
 #include "modelo/gastos.hpp"
 #include "ui/anotar/anotar_logica.hpp"
+#include "ui/piezas/piezas.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/piezas/campos.hpp"
 #include "ui/piezas/estilo.hpp"
@@ -23,12 +24,9 @@ namespace {
 // scroll area does not follow the keyboard focus.
 void traer_a_la_vista(QWidget* w) {
   QTimer::singleShot(0, w, [w] {
-    for (QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
-      if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
-        if (QLayout* l = scroll->widget()->layout()) l->activate();
-        scroll->ensureWidgetVisible(w, 0, estilo::rem(3));
-        return;
-      }
+    if (QScrollArea* scroll = scroll_que_contiene(w)) {
+      if (QLayout* l = scroll->widget()->layout()) l->activate();
+      scroll->ensureWidgetVisible(w, 0, estilo::rem(3));
     }
   });
 }

@@ -43,11 +43,6 @@ std::vector<ItemElegir<Origen>> items_de_donde(const Libro& libro) {
   return items;
 }
 
-void soltar_widget(QWidget* w) {
-  w->hide();
-  w->deleteLater();
-}
-
 // One part row: the header with its remove button (from the second row on), the source
 // chips and the amount line. Its click handlers read the row number of the last drawing.
 class FilaDeParte : public QWidget {
@@ -93,7 +88,7 @@ class FilaDeParte : public QWidget {
     quitar_->setObjectName(QStringLiteral("quitar-%1").arg(numero));
 
     if (!mismos_items(items, items_)) {
-      for (Pulsable* c : chips_por_item_) soltar_widget(c);
+      for (Pulsable* c : chips_por_item_) soltar(c);
       chips_por_item_.clear();
       // Chips added to a shown row would each queue a show of their own, and Qt scans its
       // whole queue for every later event to such a chip: with thousands of accounts that
@@ -158,7 +153,7 @@ void FilasDePartes::mostrar() {
     f->show();
     vigentes.emplace(campo, f);
   }
-  for (auto& [campo, f] : filas_) soltar_widget(f);  // rows removed from the form
+  for (auto& [campo, f] : filas_) soltar(f);  // rows removed from the form
   filas_ = std::move(vigentes);
 }
 

@@ -35,8 +35,5 @@ class FilasDePartes : public QWidget {
   std::unordered_map<QLineEdit*, FilaDeParte*> filas_;
 };
 
-// Hides a widget and lets it go once control returns to the event loop: it may hold the
-// button whose click is being handled.
-void soltar_widget(QWidget* w);
 
 }  // namespace tarvelo

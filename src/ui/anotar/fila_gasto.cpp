@@ -219,7 +219,7 @@ void ListaDeGastos::mostrar(const std::vector<const Gasto*>& gastos) {
       ahora.push_back({std::move(v), w});
     }
   }
-  for (auto& [id, f] : antes) soltar_widget(f.widget);
+  for (auto& [id, f] : antes) soltar(f.widget);
   mostradas_ = std::move(ahora);
   // Widget order is focus and reading order: the rows follow the list's.
   for (const Fila& f : mostradas_) f.widget->raise();

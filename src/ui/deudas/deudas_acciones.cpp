@@ -48,7 +48,6 @@ void anotar_deuda(TarveloApp& app) {
   f.en_cuotas = false;
 }
 
-void al_anotar_deuda(TarveloApp& app) { anotar_deuda(app); }
 
 void abrir_pago(TarveloApp& app, Id deuda) {
   const Deuda* d = buscar_deuda(app.libro, deuda);

@@ -11,7 +11,6 @@ class TarveloApp;
 
 // Enter in any of the six new-debt inputs, and "anotar-deuda": parse, record, save, reset.
 void anotar_deuda(TarveloApp& app);
-void al_anotar_deuda(TarveloApp& app);
 
 // "pagar-{id}": opens that debt's payment form with what is due now, and clears the status.
 void abrir_pago(TarveloApp& app, Id deuda);

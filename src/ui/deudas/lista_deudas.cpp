@@ -183,7 +183,7 @@ void ListaDeDeudas::acomodar() {
     recalcular_posiciones();
   }
   if (!area_) {
-    for (QWidget* p = parentWidget(); p != nullptr && !area_; p = p->parentWidget()) area_ = qobject_cast<QScrollArea*>(p);
+    area_ = scroll_que_contiene(this);
     if (area_) {
       area_->viewport()->installEventFilter(this);
       QObject::connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { acomodar(); });

@@ -110,7 +110,7 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
   le->addWidget(chips_);
   lp->addWidget(entra_, 1, Qt::AlignBottom);
   Pulsable* anotar = boton_principal(QStringLiteral("anotar-deuda"), QStringLiteral("Anotar deuda"));
-  QObject::connect(anotar, &Pulsable::pulsado, &app, [&app] { al_anotar_deuda(app); });
+  QObject::connect(anotar, &Pulsable::pulsado, &app, [&app] { anotar_deuda(app); });
   lp->addWidget(anotar, 0, Qt::AlignBottom | Qt::AlignRight);
   l->addWidget(pie);
 }

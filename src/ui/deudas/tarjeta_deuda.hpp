@@ -44,7 +44,6 @@ class TarjetaDeDeuda : public QFrame {
   // `form` goes under the header (null: none); "Pagar" shows only without it and only on a
   // pending debt.
   void poner_form_pago(QWidget* form);
-  QWidget* form_pago() const { return form_; }
 
  private:
   VistaDeDeuda vista_;

@@ -53,6 +53,18 @@ QVBoxLayout* columna(QWidget* w, int espacio) {
   return l;
 }
 
+QScrollArea* scroll_que_contiene(QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+    if (auto* scroll = qobject_cast<QScrollArea*>(p)) return scroll;
+  }
+  return nullptr;
+}
+
+void soltar(QWidget* w) {
+  w->hide();
+  w->deleteLater();
+}
+
 QScrollArea* contenedor_pantalla(const QString& id, QWidget* contenido) {
   auto* scroll = new QScrollArea;
   scroll->setObjectName(id);

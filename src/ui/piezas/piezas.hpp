@@ -50,6 +50,11 @@ QVBoxLayout* columna(QWidget* w, int espacio);
 // The page's scrolling container: `contenido` (which gets a column layout) is at most
 // 580 px wide and centred. Returns the container, whose id is `id`.
 QScrollArea* contenedor_pantalla(const QString& id, QWidget* contenido);
+// The scroll container that holds `w`, or null.
+QScrollArea* scroll_que_contiene(QWidget* w);
+// Hides `w` now and deletes it once control is back in the event loop: it may hold the
+// button whose click is being handled.
+void soltar(QWidget* w);
 QFrame* seccion();  // a card with a column layout
 QLabel* titulo(const QString& texto);
 QLabel* leyenda(const QString& texto);

@@ -72,13 +72,6 @@ class PaginaPlata : public Pagina {
     lista_ = new ListaDeMovimientos(app);
     l->addWidget(lista_);
     l->addStretch(1);
-
-    // Tab goes through the inputs in the order they are drawn.
-    QWidget::setTabOrder(f.campo_nombre_cuenta, f.campo_monto_ingreso);
-    QWidget::setTabOrder(f.campo_monto_ingreso, f.campo_nota);
-    QWidget::setTabOrder(f.campo_nota, f.campo_fecha_ingreso);
-    QWidget::setTabOrder(f.campo_fecha_ingreso, f.campo_monto_pase);
-    QWidget::setTabOrder(f.campo_monto_pase, f.campo_contado);
   }
 
   void refrescar(Refresco que) override {

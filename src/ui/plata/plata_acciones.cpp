@@ -1,3 +1,4 @@
+#include "ui/piezas/piezas.hpp"
 #include "ui/plata/plata_acciones.hpp"
 
 #include <QApplication>
@@ -32,12 +33,7 @@ void enfocar_a_la_vista(QLineEdit* campo) {
   QTimer::singleShot(0, campo, [campo] {
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     campo->setFocus();
-    for (QWidget* w = campo->parentWidget(); w != nullptr; w = w->parentWidget()) {
-      if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
-        scroll->ensureWidgetVisible(campo);
-        return;
-      }
-    }
+    if (QScrollArea* scroll = scroll_que_contiene(campo)) scroll->ensureWidgetVisible(campo);
   });
 }
 

@@ -6,11 +6,6 @@
 
 namespace tarvelo {
 
-void soltar(QWidget* w) {
-  w->hide();
-  w->deleteLater();
-}
-
 ElegirCuentaVivo::ElegirCuentaVivo(TarveloApp& app, QString prefijo, AlElegirCuenta al_elegir)
     : app_(app), prefijo_(std::move(prefijo)), al_elegir_(al_elegir) {
   caja_ = columna(this, 0);

@@ -18,8 +18,6 @@ class QBoxLayout;
 
 namespace tarvelo {
 
-// Hides a widget and lets it go once control returns: it may hold the clicked button.
-void soltar(QWidget* w);
 
 // The account chooser "{prefijo}-{id}" of `elegir_cuenta`.
 class ElegirCuentaVivo : public QWidget {

@@ -51,11 +51,13 @@ Id cuenta_elegida_distinta(const Libro& libro, std::optional<Id> elegida, Id otr
 
 CifrasDeCuentas cifras_de_cuentas(const Libro& libro) {
   CifrasDeCuentas cifras;
-  for (const Cuenta& c : libro.cuentas) {
+  const std::vector<SaldoDeCuenta> saldos = saldos_de_cuentas(libro);
+  for (std::size_t i = 0; i < libro.cuentas.size(); ++i) {
+    const Cuenta& c = libro.cuentas[i];
     CifraDeCuenta& cifra = cifras[c.id];
     if (c.tipo == TipoCuenta::Tarjeta) continue;  // a card shows what is owed on it instead
-    cifra.saldo = saldo_cuenta(libro, c.id);
-    cifra.recibio = recibio_plata(libro, c.id);
+    cifra.saldo = saldos[i].saldo;
+    cifra.recibio = saldos[i].recibio;
   }
   for (const Deuda& d : libro.deudas) {
     if (!d.tarjeta) continue;

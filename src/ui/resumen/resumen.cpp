@@ -27,11 +27,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-QScrollArea* scroll_de(QWidget* w) {
-  while (w != nullptr && qobject_cast<QScrollArea*>(w) == nullptr) w = w->parentWidget();
-  return static_cast<QScrollArea*>(w);
-}
-
 QLabel* con_id(QLabel* l, const char* id) {
   l->setObjectName(QString::fromLatin1(id));
   return l;
@@ -108,7 +103,7 @@ class PaginaResumen : public Pagina {
 
     sin_compras_ = con_id(leyenda(QStringLiteral("No hay compras anotadas en este período.")), "sin-compras");
     l->addWidget(sin_compras_);
-    lista_ = new ListaDelPeriodo(app, scroll_de(contenido));
+    lista_ = new ListaDelPeriodo(app, scroll_que_contiene(contenido));
     l->addWidget(lista_);
     l->addStretch(1);
   }

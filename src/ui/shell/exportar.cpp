@@ -6,7 +6,6 @@
 #include "plataforma/carpetas.hpp"
 #include "plataforma/texto_de_ruta.hpp"
 #include "ui/shell/app.hpp"
-#include "ui/shell/revelar.hpp"
 
 namespace tarvelo {
 

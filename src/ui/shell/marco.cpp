@@ -12,7 +12,6 @@
 #include "ui/shell/paginas.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/shell/recursos.hpp"
-#include "ui/shell/revelar.hpp"
 
 namespace tarvelo {
 
