@@ -112,6 +112,14 @@ Id cuenta_por_defecto(const Libro& libro) {
   return it == libro.cuentas.end() ? 0 : it->id;
 }
 
+Id cuenta_elegida(const Libro& libro, std::optional<Id> elegida) {
+  if (elegida) {
+    const Cuenta* c = buscar_cuenta(libro, *elegida);
+    if (c && !es_tarjeta(*c)) return c->id;
+  }
+  return cuenta_por_defecto(libro);
+}
+
 Resultado<Nada> validar_cuenta_con_plata(const Libro& libro, Id cuenta) {
   const Cuenta* c = buscar_cuenta(libro, cuenta);
   if (!c) return Rechazo{mensaje_cuenta_no_existe};

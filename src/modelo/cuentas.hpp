@@ -25,6 +25,9 @@ bool es_tarjeta(const Libro& libro, Id cuenta);
 
 // The default account: the first, in book order, that is not a card; 0 when there is none.
 Id cuenta_por_defecto(const Libro& libro);
+// The account a chooser stands on: `elegida` when the book holds it and it is no card, else
+// the default account.
+Id cuenta_elegida(const Libro& libro, std::optional<Id> elegida);
 
 // The account exists and is no card: it can receive, send, count or pay money.
 Resultado<Nada> validar_cuenta_con_plata(const Libro& libro, Id cuenta);

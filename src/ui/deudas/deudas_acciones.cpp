@@ -79,7 +79,7 @@ void confirmar_pago(TarveloApp& app) {
     app.pedir_refresco();
     return;
   }
-  const Id cuenta = cuenta_que_paga(app.libro, f.sale_de);
+  const Id cuenta = cuenta_elegida(app.libro, f.sale_de);
   const bool guardado = app.aplicar([&](Libro& copia) -> Resultado<std::string> {
     const Resultado<Nada> hecho = registrar_pago(copia, deuda, app.reloj(), *monto, cuenta);
     if (!hecho) return Rechazo{hecho.error()};

@@ -203,12 +203,4 @@ std::string texto_pago_anotado(const Deuda& d, Monto pagado) {
                      d.cuotas);
 }
 
-Id cuenta_que_paga(const Libro& libro, std::optional<Id> sale_de) {
-  if (sale_de) {
-    const Cuenta* c = buscar_cuenta(libro, *sale_de);
-    if (c && c->tipo != TipoCuenta::Tarjeta) return c->id;
-  }
-  return cuenta_por_defecto(libro);
-}
-
 }  // namespace tarvelo

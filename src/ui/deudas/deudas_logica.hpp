@@ -101,7 +101,5 @@ std::string texto_deuda_anotada(const Deuda& d, std::string_view acreedor);
 // "Pago anotado: {}" and its two longer forms, from the debt after the payment.
 std::string texto_pago_anotado(const Deuda& d, Monto pagado);
 
-// `sale_de` when it names an account that is not a card, else the first such account.
-Id cuenta_que_paga(const Libro& libro, std::optional<Id> sale_de);
 
 }  // namespace tarvelo

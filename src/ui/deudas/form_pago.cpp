@@ -46,7 +46,7 @@ void FormPago::mostrar() {
   for (const Cuenta& c : libro.cuentas) {
     if (c.tipo != TipoCuenta::Tarjeta) ahora.push_back({c.id, nombres.nombre(c.id), c.dueno});
   }
-  const Id paga = cuenta_que_paga(libro, app_.form_deuda.sale_de);
+  const Id paga = cuenta_elegida(libro, app_.form_deuda.sale_de);
   if (cuentas_ == nullptr || ahora != elegibles_) {
     if (cuentas_ != nullptr) {
       cuentas_->hide();

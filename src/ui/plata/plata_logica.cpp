@@ -36,11 +36,6 @@ const char* etiqueta_de_ingreso(TipoIngreso t) {
 
 }  // namespace
 
-Id cuenta_elegida(const Libro& libro, std::optional<Id> elegida) {
-  if (elegida && con_plata(libro, *elegida)) return *elegida;
-  return cuenta_por_defecto(libro);
-}
-
 Id cuenta_elegida_distinta(const Libro& libro, std::optional<Id> elegida, Id otra) {
   if (elegida && con_plata(libro, *elegida)) return *elegida;
   for (const Cuenta& c : libro.cuentas) {

@@ -26,9 +26,6 @@ inline constexpr std::uint32_t color_texto_plata = 0xEDEDED;
 // The movement list shows this many rows at most.
 inline constexpr std::size_t movimientos_a_mostrar = 60;
 
-// The chosen account when it exists and is no card, else the first such account of the
-// book, else 0.
-Id cuenta_elegida(const Libro& libro, std::optional<Id> elegida);
 // The chosen account when it exists and is no card (even when it is `otra`), else the first
 // such account other than `otra`, else `otra` itself.
 Id cuenta_elegida_distinta(const Libro& libro, std::optional<Id> elegida, Id otra);

@@ -277,10 +277,10 @@ class DeudasLogica : public QObject {
   void cuenta_que_paga_y_chips() {
     Libro l = libro_con_tarjetas();
     l.cuentas.push_back({5, "Banco", TipoCuenta::Banco, Persona::Yo});
-    QCOMPARE(cuenta_que_paga(l, 5), Id{5});
-    QCOMPARE(cuenta_que_paga(l, 3), Id{1});     // a card never pays
-    QCOMPARE(cuenta_que_paga(l, 99), Id{1});    // nor an account that is gone
-    QCOMPARE(cuenta_que_paga(l, std::nullopt), Id{1});
+    QCOMPARE(cuenta_elegida(l, 5), Id{5});
+    QCOMPARE(cuenta_elegida(l, 3), Id{1});     // a card never pays
+    QCOMPARE(cuenta_elegida(l, 99), Id{1});    // nor an account that is gone
+    QCOMPARE(cuenta_elegida(l, std::nullopt), Id{1});
 
     std::vector<ItemElegir<std::optional<Id>>> items = {{std::nullopt, "No", std::nullopt}};
     items_entro_a(items, l);
