@@ -1,9 +1,7 @@
 #include "almacen/guardar.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <string>
 #include <system_error>
 #include <variant>
@@ -59,14 +57,13 @@ std::optional<ErrorDatos> respaldar(const std::filesystem::path& carpeta, const 
   const auto copia = respaldos / nombre;
   if (modo_de(copia)) return std::nullopt;
 
-  const int origen = so.abrir(datos.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-  if (origen < 0) return error_del_sistema(errno);
-  const CerrarAlSalir cierre{so, origen};
-  struct stat st {};
-  if (so.estado(origen, &st) != 0) return error_del_sistema(errno);
-  if (!S_ISREG(st.st_mode)) {
-    return ErrorDatos(no_es_archivo_comun(st.st_mode).texto()).envuelto(fmt::format("No pude leer {}", texto_de_ruta(datos)));
+  auto abierto = abrir_archivo_comun(datos, so);
+  if (auto* fallo = std::get_if<FalloLectura>(&abierto)) {
+    if (fallo->no_es_archivo == nullptr) return error_del_sistema(fallo->codigo);
+    return ErrorDatos(fallo->texto()).envuelto(fmt::format("No pude leer {}", texto_de_ruta(datos)));
   }
+  const auto [origen, st] = std::get<ArchivoComun>(abierto);
+  const CerrarAlSalir cierre{so, origen};
 
   quitar_copias_a_medias(respaldos, so);
   nombre += ".tmp";

@@ -42,15 +42,25 @@ ssize_t leer_lleno(SistemaArchivos& so, int fd, char* destino, std::size_t cuant
 
 }  // namespace
 
-std::variant<std::string, FalloLectura> leer_archivo(const std::filesystem::path& ruta, SistemaArchivos& so) {
+std::variant<ArchivoComun, FalloLectura> abrir_archivo_comun(const std::filesystem::path& ruta, SistemaArchivos& so) {
   // Opening a named pipe without O_NONBLOCK waits for a writer, for ever.
-  const int fd = so.abrir(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-  if (fd < 0) return FalloLectura{errno};
-  const CerrarAlSalir cierre{so, fd};
+  ArchivoComun a;
+  a.fd = so.abrir(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (a.fd < 0) return FalloLectura{errno};
+  CerrarAlSalir cierre{so, a.fd};
+  if (so.estado(a.fd, &a.estado) != 0) return FalloLectura{errno};
+  if (!S_ISREG(a.estado.st_mode)) return no_es_archivo_comun(a.estado.st_mode);
+  cierre.fd = -1;  // open for the caller
+  return a;
+}
 
-  struct stat st {};
-  if (so.estado(fd, &st) != 0) return FalloLectura{errno};
-  if (!S_ISREG(st.st_mode)) return no_es_archivo_comun(st.st_mode);
+std::variant<std::string, FalloLectura> leer_archivo(const std::filesystem::path& ruta, SistemaArchivos& so) {
+  auto abierto = abrir_archivo_comun(ruta, so);
+  if (auto* fallo = std::get_if<FalloLectura>(&abierto)) return *fallo;
+  const ArchivoComun archivo = std::get<ArchivoComun>(abierto);
+  const int fd = archivo.fd;
+  const CerrarAlSalir cierre{so, fd};
+  const struct stat& st = archivo.estado;
 
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(st.st_size));

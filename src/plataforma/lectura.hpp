@@ -1,6 +1,7 @@
 #pragma once
 // Reading a whole file into memory.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -22,6 +23,16 @@ struct FalloLectura {
 
 // What `leer_archivo` says of a name that holds `modo`, which is no regular file.
 FalloLectura no_es_archivo_comun(mode_t modo);
+
+// A regular file open for reading, and its status; the descriptor is the caller's to close.
+struct ArchivoComun {
+  int fd = -1;
+  struct stat estado {};
+};
+// Opens `ruta` for reading when it holds a regular file. Anything else at that name (a
+// folder, a named pipe, a device) is refused without waiting: a named pipe is opened
+// without blocking, and closed again.
+std::variant<ArchivoComun, FalloLectura> abrir_archivo_comun(const std::filesystem::path& ruta, SistemaArchivos& so);
 
 // Every byte of a regular file, read with one call sized by the file's length (and more
 // when the file grew meanwhile). Anything else at that name (a folder, a named pipe, a

@@ -36,7 +36,9 @@ struct CerrarAlSalir {
   CerrarAlSalir(SistemaArchivos& s, int f) : so(s), fd(f) {}
   CerrarAlSalir(const CerrarAlSalir&) = delete;
   CerrarAlSalir& operator=(const CerrarAlSalir&) = delete;
-  ~CerrarAlSalir() { so.cerrar(fd); }
+  ~CerrarAlSalir() {
+    if (fd >= 0) so.cerrar(fd);
+  }
 };
 
 }  // namespace tarvelo

@@ -22,16 +22,6 @@ namespace tarvelo {
 
 using estilo::rem;
 
-namespace {
-
-bool mismos_items(const std::vector<ItemElegir<Origen>>& a, const std::vector<ItemElegir<Origen>>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-    return x.valor == y.valor && x.texto == y.texto && x.color == y.color;
-  });
-}
-
-}  // namespace
-
 std::vector<ItemElegir<Origen>> items_de_donde(const Libro& libro) {
   std::vector<ItemElegir<Origen>> items;
   items.reserve(libro.cuentas.size() + 1);
@@ -87,7 +77,7 @@ class FilaDeParte : public QWidget {
     cabecera_->setVisible(numero >= 1);
     quitar_->setObjectName(QStringLiteral("quitar-%1").arg(numero));
 
-    if (!mismos_items(items, items_)) {
+    if (items != items_) {
       for (Pulsable* c : chips_por_item_) soltar(c);
       chips_por_item_.clear();
       // Chips added to a shown row would each queue a show of their own, and Qt scans its

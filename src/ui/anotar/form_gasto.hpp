@@ -53,6 +53,7 @@ struct ItemElegir {
   V valor;
   std::string texto;
   std::optional<std::uint32_t> color;  // 0xRRGGBB; none: a chip without a dot
+  friend bool operator==(const ItemElegir&, const ItemElegir&) = default;
 };
 
 // One row on `inicial`; every input empty, Enter in any of them runs the screen's

@@ -24,13 +24,6 @@ QLabel* etiqueta_de(QWidget* campo_etiquetado) {
   return campo_etiquetado->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-bool mismos_items(const std::vector<ItemElegir<std::optional<Id>>>& a,
-                  const std::vector<ItemElegir<std::optional<Id>>>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-    return x.valor == y.valor && x.texto == y.texto && x.color == y.color;
-  });
-}
-
 }  // namespace
 
 std::array<Pulsable*, 2> elegir_forma_de_pago(TarveloApp& app) {
@@ -143,7 +136,7 @@ void NuevaDeuda::mostrar() {
 void NuevaDeuda::chips_entro_a() {
   std::vector<ItemElegir<std::optional<Id>>> items = {{std::nullopt, "No", std::nullopt}};
   items_entro_a(items, app_.libro);
-  if (!mismos_items(items, items_)) {
+  if (items != items_) {
     for (Pulsable* c : chips_por_item_) {
       c->hide();
       c->deleteLater();
