@@ -32,16 +32,6 @@ std::array<Pulsable*, 2> elegir_forma_de_pago(TarveloApp& app) {
           opcion_con_accion(app, true, QStringLiteral("En cuotas"), actual, elegir_modo_deuda)};
 }
 
-LineaQuieta::LineaQuieta(QLabel* linea) : linea_(linea) {
-  linea_->setParent(this);
-  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-}
-
-void LineaQuieta::resizeEvent(QResizeEvent*) { linea_->setGeometry(rect()); }
-
-// Styled only once shown, so that is when its one line's height is known.
-void LineaQuieta::showEvent(QShowEvent*) { setFixedHeight(linea_->sizeHint().height()); }
-
 NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
   FormDeuda& f = app.form_deuda;
   setProperty("clase", "seccion");
@@ -76,7 +66,7 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
   cuota_actual_ = campo_con_etiqueta(QStringLiteral("¿Cuál pagan ahora?"), f.campo_cuota_actual);
   QWidget* monto = campo_monto(QString(), f.campo_monto);
   etiqueta_monto_ = etiqueta_de(monto);
-  previa_ = new LineaQuieta(vista_previa_monto(f.campo_monto));
+  previa_ = new Aislado(vista_previa_monto(f.campo_monto));
   static_cast<QBoxLayout*>(monto->layout())->addWidget(previa_);
   QWidget* vence = campo_con_etiqueta(QString(), f.campo_vence);
   etiqueta_vence_ = etiqueta_de(vence);
@@ -89,7 +79,8 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
 
   auto* caption = new LineaRecortada(QString(), "leyenda");
   caption->setObjectName(QStringLiteral("leyenda-cuotas"));
-  leyenda_cuotas_ = new LineaQuieta(caption);
+  texto_cuotas_ = caption;
+  leyenda_cuotas_ = new Aislado(caption);
   l->addWidget(leyenda_cuotas_);
 
   auto* pie = new QWidget;
@@ -113,7 +104,7 @@ void NuevaDeuda::mostrar_texto() {
   if (!f.en_cuotas) return;
   const QString texto =
       QString::fromStdString(leyenda_de_cuotas(leer_texto(f.campo_monto), leer_texto(f.campo_cuotas)));
-  if (leyenda_cuotas_->linea()->text() != texto) leyenda_cuotas_->linea()->setText(texto);
+  if (texto_cuotas_->text() != texto) texto_cuotas_->setText(texto);
 }
 
 void NuevaDeuda::mostrar() {

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "ui/piezas/aislado.hpp"
 #include "ui/anotar/form_gasto.hpp"
 
 class QHBoxLayout;
@@ -18,21 +19,6 @@ namespace tarvelo {
 class TarveloApp;
 class Pulsable;
 class LineaRecortada;
-
-// One line whose text changes while typing, in a box of fixed size: a new text is drawn
-// without asking the page for a new layout.
-class LineaQuieta : public QWidget {
- public:
-  explicit LineaQuieta(QLabel* linea);
-  QLabel* linea() const { return linea_; }
-
- protected:
-  void resizeEvent(QResizeEvent*) override;
-  void showEvent(QShowEvent*) override;
-
- private:
-  QLabel* linea_;
-};
 
 // "Un solo pago" and "En cuotas", on `en_cuotas`.
 std::array<Pulsable*, 2> elegir_forma_de_pago(TarveloApp& app);
@@ -55,8 +41,9 @@ class NuevaDeuda : public QFrame {
   QWidget* cuota_actual_;
   QLabel* etiqueta_monto_;
   QLabel* etiqueta_vence_;
-  LineaQuieta* previa_;
-  LineaQuieta* leyenda_cuotas_;
+  Aislado* previa_;
+  Aislado* leyenda_cuotas_;
+  QLabel* texto_cuotas_;
   QWidget* entra_;
   QWidget* chips_;
   std::vector<ItemElegir<std::optional<Id>>> items_;

@@ -13,7 +13,7 @@
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/flujo.hpp"
 #include "ui/piezas/piezas.hpp"
-#include "ui/plata/aislado.hpp"
+#include "ui/piezas/aislado.hpp"
 #include "ui/plata/plata_acciones.hpp"
 #include "ui/plata/plata_elegir.hpp"
 #include "ui/plata/plata_listas.hpp"

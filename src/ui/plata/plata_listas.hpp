@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "modelo/libro.hpp"
-#include "ui/plata/aislado.hpp"
+#include "ui/piezas/aislado.hpp"
 #include "ui/plata/plata_logica.hpp"
 
 class QLabel;

@@ -1,10 +1,9 @@
 #pragma once
 // Widgets kept apart from the page's layout, for what changes often or costs much to lay out.
 
-#include <utility>
-#include <vector>
-
 #include <QWidget>
+
+#include "ui/piezas/flujo.hpp"
 
 namespace tarvelo {
 
@@ -30,7 +29,7 @@ class AltoRecordado : public QWidget {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  mutable std::vector<std::pair<int, int>> altos_;  // (width, height), the latest last
+  AltosPorAncho altos_;
 };
 
 // Holds one widget: a caption whose text follows typing.

@@ -1,12 +1,8 @@
-#include "ui/plata/aislado.hpp"
+#include "ui/piezas/aislado.hpp"
 
 #include <QEvent>
 
 namespace tarvelo {
-
-namespace {
-constexpr std::size_t anchos_recordados = 4;
-}
 
 AltoRecordado::AltoRecordado(QWidget* padre) : QWidget(padre) {
   QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -15,19 +11,13 @@ AltoRecordado::AltoRecordado(QWidget* padre) : QWidget(padre) {
 }
 
 int AltoRecordado::heightForWidth(int ancho) const {
-  for (const auto& [a, alto] : altos_) {
-    if (a == ancho) return alto;
-  }
-  const int alto = medir(ancho);
-  if (altos_.size() == anchos_recordados) altos_.erase(altos_.begin());
-  altos_.emplace_back(ancho, alto);
-  return alto;
+  return altos_.alto(ancho, [this](int a) { return medir(a); });
 }
 
 QSize AltoRecordado::sizeHint() const { return {0, heightForWidth(width())}; }
 
 void AltoRecordado::medir_de_nuevo() {
-  altos_.clear();
+  altos_.olvidar();
   if (heightForWidth(width()) != height()) updateGeometry();
   colocar();
 }
