@@ -2,6 +2,8 @@
 # Start to the window shown: from the moment a process is started to the window's first
 # paint in a real X server (Xvfb, xcb platform), with an empty data folder and with the
 # ten-year book. Prints the median and the range of RUNS starts of each, in milliseconds.
+# Starts are a moment apart, as a person makes them: one right after another's end also
+# pays for the X server and the kernel still tearing the previous one down.
 # Usage: bench/arranque.sh [BUILD_DIR (build/release)] [RUNS (15)]
 set -euo pipefail
 export LC_ALL=C  # a point before the decimals of $EPOCHREALTIME
@@ -36,7 +38,7 @@ medir() {  # FOLDER: one start, in milliseconds
 
 for caso in vacia diez-anios; do
   medir "$trabajo/$caso" >/dev/null  # the first start warms the disk cache and the fonts
-  tiempos=$(for _ in $(seq "$veces"); do medir "$trabajo/$caso"; done | sort -n)
+  tiempos=$(for _ in $(seq "$veces"); do sleep 0.3; medir "$trabajo/$caso"; done | sort -n)
   echo "$tiempos" | awk -v caso="$caso" '{ t[NR] = $1 }
     END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
           printf "%-11s median %6.1f ms   min %6.1f   max %6.1f   (%d starts)\n", caso, m, t[1], t[NR], NR }'

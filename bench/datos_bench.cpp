@@ -77,7 +77,7 @@ void leer(benchmark::State& estado) {
   const std::string& texto = documento(estado.range(0));
   for (auto _ : estado) {
     estado.PauseTiming();
-    std::string copia = texto;  // the opening reads the file into a buffer it hands over
+    TextoGrande copia(texto);  // the opening reads the file into a buffer it hands over
     estado.ResumeTiming();
     enfriar(estado, true);  // the ten-year text would stay in the cache, the larger one never
     auto arbol = ArbolJson::analizar(std::move(copia));

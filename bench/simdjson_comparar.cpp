@@ -48,7 +48,7 @@ void tamano(benchmark::State& estado) {
 // Our tree of a copy of the text, made untimed, as the opening hands over the bytes it read.
 ResultadoDatos<ArbolJson> nuestro_arbol_de(benchmark::State& estado, const std::string& texto) {
   estado.PauseTiming();
-  std::string copia = texto;
+  TextoGrande copia(texto);
   estado.ResumeTiming();
   auto arbol = ArbolJson::analizar(std::move(copia));
   if (!arbol) estado.SkipWithError(arbol.error().texto().c_str());

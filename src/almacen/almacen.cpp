@@ -32,7 +32,7 @@ namespace {
 constexpr char mensaje_sin_memoria[] = "No alcanza la memoria para leerlo";
 
 // The book in the document's bytes, or the reason it cannot be read.
-ResultadoDatos<Libro> leer_documento(std::string bytes) {
+ResultadoDatos<Libro> leer_documento(TextoGrande bytes) {
   auto arbol = ArbolJson::analizar(std::move(bytes));
   if (!arbol) return ErrorDatos(fmt::format("No es un archivo válido ({})", arbol.error().texto()));
   const ValorJson raiz = arbol.valor().raiz();
@@ -83,7 +83,7 @@ ResultadoDatos<LibroAbierto> abrir_libro(std::filesystem::path carpeta, SistemaA
       return ErrorDatos(fallo->texto()).envuelto(fmt::format("No pude leer {}", texto_de_ruta(ruta)));
     }
 
-    auto libro = leer_documento(std::get<std::string>(std::move(leido)));
+    auto libro = leer_documento(std::get<TextoGrande>(std::move(leido)));
     if (!libro) return no_pude_abrir(libro.error().texto());
     return LibroAbierto{std::move(almacen), std::move(libro).valor()};
   } catch (const std::bad_alloc&) {

@@ -413,7 +413,7 @@ class Analizador {
 
 }  // namespace
 
-ResultadoDatos<ArbolJson> ArbolJson::analizar(std::string texto, std::uint32_t largo_maximo) {
+ResultadoDatos<ArbolJson> ArbolJson::analizar(TextoGrande texto, std::uint32_t largo_maximo) {
   auto datos = std::make_unique<Datos>();
   datos->texto = std::move(texto);
   Analizador a(*datos, std::min(largo_maximo, detalle_json::largo_aparte));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "almacen/error.hpp"
+#include "plataforma/memoria_grande.hpp"
 
 namespace tarvelo {
 
@@ -47,9 +48,9 @@ struct Nodo {
 };
 
 struct Datos {
-  std::string texto;
+  TextoGrande texto;
   std::string decodificado;
-  std::vector<Nodo> nodos;
+  std::vector<Nodo, AsignadorGrande<Nodo>> nodos;
   std::unordered_map<std::uint32_t, std::uint32_t> largos;  // by node index
 };
 
@@ -73,8 +74,8 @@ class ValorJson {
   std::string_view texto() const {
     const detalle_json::Clase c = clase();
     if (c != detalle_json::Clase::Texto && c != detalle_json::Clase::Decodificado) return {};
-    const std::string& fuente = c == detalle_json::Clase::Texto ? datos_->texto : datos_->decodificado;
-    return {fuente.data() + dato(), largo()};
+    const char* fuente = c == detalle_json::Clase::Texto ? datos_->texto.data() : datos_->decodificado.data();
+    return {fuente + dato(), largo()};
   }
   // Elements of an array, members of an object.
   std::size_t cantidad() const;
@@ -154,7 +155,7 @@ class ArbolJson {
   // byte-order mark is a syntax error). The error's text names the line and column.
   // `largo_maximo`, the length from which a node's goes to `Datos::largos`, is lowered
   // only by a test of that path.
-  static ResultadoDatos<ArbolJson> analizar(std::string texto,
+  static ResultadoDatos<ArbolJson> analizar(TextoGrande texto,
                                            std::uint32_t largo_maximo = detalle_json::largo_aparte);
 
   ValorJson raiz() const;

@@ -54,7 +54,7 @@ std::variant<ArchivoComun, FalloLectura> abrir_archivo_comun(const std::filesyst
   return a;
 }
 
-std::variant<std::string, FalloLectura> leer_archivo(const std::filesystem::path& ruta, SistemaArchivos& so) {
+std::variant<TextoGrande, FalloLectura> leer_archivo(const std::filesystem::path& ruta, SistemaArchivos& so) {
   auto abierto = abrir_archivo_comun(ruta, so);
   if (auto* fallo = std::get_if<FalloLectura>(&abierto)) return *fallo;
   const ArchivoComun archivo = std::get<ArchivoComun>(abierto);
@@ -62,7 +62,7 @@ std::variant<std::string, FalloLectura> leer_archivo(const std::filesystem::path
   const CerrarAlSalir cierre{so, fd};
   const struct stat& st = archivo.estado;
 
-  std::string bytes;
+  TextoGrande bytes;
   bytes.resize(static_cast<std::size_t>(st.st_size));
   const ssize_t leidos = leer_lleno(so, fd, bytes.data(), bytes.size());
   if (leidos < 0) return FalloLectura{errno};

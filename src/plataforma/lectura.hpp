@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "plataforma/memoria_grande.hpp"
 #include "plataforma/sistema_archivos.hpp"
 
 namespace tarvelo {
@@ -38,7 +39,7 @@ std::variant<ArchivoComun, FalloLectura> abrir_archivo_comun(const std::filesyst
 // when the file grew meanwhile). Anything else at that name (a folder, a named pipe, a
 // device) is refused without waiting and without reading it. Running out of memory
 // throws std::bad_alloc, with the file closed.
-std::variant<std::string, FalloLectura> leer_archivo(const std::filesystem::path& ruta,
+std::variant<TextoGrande, FalloLectura> leer_archivo(const std::filesystem::path& ruta,
                                                      SistemaArchivos& so = sistema_real());
 
 }  // namespace tarvelo

@@ -19,7 +19,9 @@
 
 namespace tarvelo {
 
-TarveloApp::TarveloApp(QWidget* padre) : QWidget(padre) {
+TarveloApp::TarveloApp(QWidget* padre) : TarveloApp(abrir_libro(carpeta_de_datos()), padre) {}
+
+TarveloApp::TarveloApp(ResultadoDatos<LibroAbierto> abierto, QWidget* padre) : QWidget(padre) {
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(estilo::hoja());
   deposito = new QWidget(this);
@@ -35,7 +37,6 @@ TarveloApp::TarveloApp(QWidget* padre) : QWidget(padre) {
     }
   });
 
-  auto abierto = abrir_libro(carpeta_de_datos());
   if (abierto) {
     auto [store, book] = std::move(abierto).valor();
     almacen.emplace(std::move(store));

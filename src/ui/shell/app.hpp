@@ -95,6 +95,8 @@ class TarveloApp : public QWidget {
  public:
   // Opens the data (under the lock) and builds the forms and the window's widgets.
   explicit TarveloApp(QWidget* padre = nullptr);
+  // The same with the data already opened, or the reason it could not be.
+  explicit TarveloApp(ResultadoDatos<LibroAbierto> abierto, QWidget* padre = nullptr);
   ~TarveloApp() override;
 
   Libro libro;

@@ -1,5 +1,8 @@
 #include "ui/shell/ventana.hpp"
 
+#include <clocale>
+#include <future>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -59,10 +62,17 @@ int correr_programa(const std::function<void(QWidget&)>& antes_de_mostrar) {
   int argc = 1;
   char nombre[] = "tarvelo";
   char* argv[] = {nombre, nullptr};
+  // Qt takes the user's locale as it starts; taking it first gives the opening below the
+  // same system messages as everything after it.
+  std::setlocale(LC_ALL, "");
+  // The book is read while Qt starts: neither needs the other, and each takes about as long.
+  auto abriendo = std::async(std::launch::async, [carpeta = carpeta_de_datos()] { return abrir_libro(carpeta); });
   QApplication app(argc, argv);
+  // The logo is decoded while the window is built; the sidebar waits for it if it must.
+  auto decodificando = std::async(std::launch::async, logo_decodificado);
   preparar_aplicacion(app);
 
-  TarveloApp ventana;
+  TarveloApp ventana(abriendo.get());
   preparar_ventana(ventana);
   if (antes_de_mostrar) antes_de_mostrar(ventana);
   ventana.show();
