@@ -71,7 +71,7 @@ constexpr std::array<const char*, 3> bancos = {"Banco Nación", "Banco Galicia",
 constexpr std::array<Id, 8> con_plata = {1, 2, 3, 4, 5, 6, 10, 11};
 constexpr std::array<Id, 4> tarjetas = {7, 8, 9, 12};
 
-std::vector<Cuenta> cuentas() {
+Registros<Cuenta> cuentas() {
   return {
       {1, "Efectivo", TipoCuenta::Efectivo, Persona::Ella},
       {2, "Efectivo", TipoCuenta::Efectivo, Persona::Yo},

@@ -120,8 +120,8 @@ concept EsRegistro = requires { Estructura<R>::campos; };
 
 template <class T>
 bool leer(ValorJson v, std::optional<T>& destino, std::string& error);
-template <class T>
-bool leer(ValorJson v, std::vector<T>& destino, std::string& error);
+template <class T, class A>
+bool leer(ValorJson v, std::vector<T, A>& destino, std::string& error);
 template <EsRegistro R>
 bool leer(ValorJson v, R& destino, std::string& error);
 template <EsRegistro R>
@@ -131,8 +131,8 @@ bool leer_registro_posicional(ValorJson arreglo, R& destino, std::string& error)
 
 template <class T>
 void escribir(EscritorJson& w, const std::optional<T>& v);
-template <class T>
-void escribir(EscritorJson& w, const std::vector<T>& v);
+template <class T, class A>
+void escribir(EscritorJson& w, const std::vector<T, A>& v);
 template <EsRegistro R>
 void escribir(EscritorJson& w, const R& r);
 
@@ -172,8 +172,8 @@ bool leer(ValorJson v, std::optional<T>& destino, std::string& error) {
   return leer(v, destino.emplace(), error);
 }
 
-template <class T>
-bool leer(ValorJson v, std::vector<T>& destino, std::string& error) {
+template <class T, class A>
+bool leer(ValorJson v, std::vector<T, A>& destino, std::string& error) {
   if (!v.es_arreglo()) {
     error = tipo_invalido(v, "a sequence");
     return false;
@@ -257,8 +257,8 @@ void escribir(EscritorJson& w, const std::optional<T>& v) {
   }
 }
 
-template <class T>
-void escribir(EscritorJson& w, const std::vector<T>& v) {
+template <class T, class A>
+void escribir(EscritorJson& w, const std::vector<T, A>& v) {
   w.abrir_arreglo();
   for (const T& x : v) escribir(w, x);
   w.cerrar();

@@ -16,13 +16,13 @@ void quitar_por_id(Registros& registros, Id id) {
 
 }  // namespace
 
-void quitar_gasto(std::vector<Gasto>& gastos, Id gasto) { quitar_por_id(gastos, gasto); }
+void quitar_gasto(Registros<Gasto>& gastos, Id gasto) { quitar_por_id(gastos, gasto); }
 
-void quitar_deudas_de_gasto(std::vector<Deuda>& deudas, Id gasto) {
+void quitar_deudas_de_gasto(Registros<Deuda>& deudas, Id gasto) {
   std::erase_if(deudas, [&](const Deuda& d) { return d.gasto_id == gasto; });
 }
 
-void quitar_deuda(std::vector<Deuda>& deudas, Id deuda) { quitar_por_id(deudas, deuda); }
+void quitar_deuda(Registros<Deuda>& deudas, Id deuda) { quitar_por_id(deudas, deuda); }
 
 Resultado<Nada> borrar_del_libro(Libro& libro, const Registro& registro) {
   const Id id = registro.id;

@@ -13,8 +13,8 @@ namespace tarvelo {
 Resultado<Nada> borrar_del_libro(Libro& libro, const Registro& registro);
 
 // Each removal keeps the remaining records in their order.
-void quitar_gasto(std::vector<Gasto>& gastos, Id gasto);
-void quitar_deudas_de_gasto(std::vector<Deuda>& deudas, Id gasto);
-void quitar_deuda(std::vector<Deuda>& deudas, Id deuda);
+void quitar_gasto(Registros<Gasto>& gastos, Id gasto);
+void quitar_deudas_de_gasto(Registros<Deuda>& deudas, Id gasto);
+void quitar_deuda(Registros<Deuda>& deudas, Id deuda);
 
 }  // namespace tarvelo

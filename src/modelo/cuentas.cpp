@@ -47,7 +47,7 @@ class PosicionDeCuenta {
  public:
   static constexpr std::uint32_t ninguna = std::numeric_limits<std::uint32_t>::max();
 
-  explicit PosicionDeCuenta(const std::vector<Cuenta>& cuentas) {
+  explicit PosicionDeCuenta(const Registros<Cuenta>& cuentas) {
     std::size_t tamano = 8;
     while (tamano < 2 * cuentas.size()) tamano *= 2;
     celdas_.assign(tamano, Celda{0, ninguna});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "modelo/resultado.hpp"
+#include "plataforma/memoria_grande.hpp"
 #include "modelo/tipos.hpp"
 
 namespace tarvelo {
@@ -90,17 +91,21 @@ struct Pase {
   friend bool operator==(const Pase&, const Pase&) = default;
 };
 
+// A kind of record, in the order written. A ten-year book holds megabytes of purchases.
+template <class T>
+using Registros = std::vector<T, AsignadorGrande<T>>;
+
 struct Libro {
   std::uint32_t version = 2;
   Id ultimo_id = 0;
   std::string nombre_ella;
   std::string nombre_yo;
-  std::vector<Cuenta> cuentas;
-  std::vector<Gasto> gastos;
-  std::vector<Ingreso> ingresos;
-  std::vector<Deuda> deudas;
-  std::vector<Ajuste> ajustes;
-  std::vector<Pase> pases;
+  Registros<Cuenta> cuentas;
+  Registros<Gasto> gastos;
+  Registros<Ingreso> ingresos;
+  Registros<Deuda> deudas;
+  Registros<Ajuste> ajustes;
+  Registros<Pase> pases;
   friend bool operator==(const Libro&, const Libro&) = default;
 };
 

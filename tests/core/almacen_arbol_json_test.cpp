@@ -12,7 +12,7 @@ using namespace tarvelo;
 namespace {
 
 std::string error_de(const std::string& texto) {
-  auto r = ArbolJson::analizar(texto);
+  auto r = ArbolJson::analizar(TextoGrande(texto));
   return r ? "(parsed fine)" : r.error().texto();
 }
 
@@ -62,7 +62,7 @@ TEST(ArbolJson, ErroresDeSintaxisConLineaYColumna) {
 }
 
 TEST(ArbolJson, AnidamientoHastaCientoVeintiochoNiveles) {
-  EXPECT_TRUE(ArbolJson::analizar(std::string(128, '[') + std::string(128, ']')));
+  EXPECT_TRUE(ArbolJson::analizar(TextoGrande(128, '[') + TextoGrande(128, ']')));
   EXPECT_EQ(error_de(std::string(129, '[') + std::string(129, ']')), "recursion limit exceeded at line 1 column 129");
   EXPECT_EQ(error_de(std::string(100000, '{')), "key must be a string at line 1 column 2");
   EXPECT_EQ(error_de(std::string(100000, '[')), "recursion limit exceeded at line 1 column 129");
@@ -115,7 +115,7 @@ TEST(ArbolJson, EnterosAUnoYOtroLadoDeLos32Bits) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.escrito);
-    auto a = ArbolJson::analizar("[" + c.escrito + "]");
+    auto a = ArbolJson::analizar(TextoGrande("[" + c.escrito + "]"));
     if (c.escrito == "00") {
       EXPECT_FALSE(a);
       continue;
@@ -135,7 +135,7 @@ TEST(ArbolJson, LargosQueNoCabenEnElNodo) {
   const std::string texto = R"({"clave larga": ["abcd", "a\u00f1o\n", 12345678901, 7, "abc", []], "k": {}})";
   for (const std::uint32_t limite : {3u, detalle_json::largo_aparte}) {
     SCOPED_TRACE(limite);
-    auto a = ArbolJson::analizar(texto, limite);
+    auto a = ArbolJson::analizar(TextoGrande(texto), limite);
     ASSERT_TRUE(a) << a.error().texto();
     const ValorJson raiz = a.valor().raiz();
     EXPECT_EQ(raiz.cantidad(), 2u);

@@ -17,7 +17,7 @@ std::string escribir(const Libro& l) {
 }
 
 ResultadoDatos<Libro> leer(std::string texto) {
-  auto arbol = ArbolJson::analizar(texto);
+  auto arbol = ArbolJson::analizar(TextoGrande(texto));
   if (!arbol) {
     ADD_FAILURE() << "not JSON: " << arbol.error().texto() << "\n" << texto;
     return std::move(arbol).error();

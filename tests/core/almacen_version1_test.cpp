@@ -10,7 +10,7 @@ using namespace std::chrono;
 namespace {
 
 ResultadoDatos<Libro> convertir(const std::string& texto) {
-  auto arbol = ArbolJson::analizar(texto);
+  auto arbol = ArbolJson::analizar(TextoGrande(texto));
   if (!arbol) {
     ADD_FAILURE() << "not JSON: " << arbol.error().texto() << "\n" << texto;
     return std::move(arbol).error();

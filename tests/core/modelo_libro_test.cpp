@@ -23,7 +23,7 @@ TEST(LibroNuevo, DosCuentasDeEfectivoUnaPorPersona) {
   EXPECT_EQ(l.ultimo_id, 2u);
   EXPECT_EQ(l.nombre_ella, "Ella");
   EXPECT_EQ(l.nombre_yo, "Yo");
-  const std::vector<Cuenta> cuentas = {
+  const Registros<Cuenta> cuentas = {
       {1, "Efectivo", TipoCuenta::Efectivo, Persona::Ella},
       {2, "Efectivo", TipoCuenta::Efectivo, Persona::Yo},
   };

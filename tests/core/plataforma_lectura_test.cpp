@@ -20,31 +20,31 @@ using prueba::CarpetaTemporal;
 using prueba::Llamada;
 using prueba::SistemaFalso;
 
-int codigo_de(const std::variant<std::string, FalloLectura>& r) {
+int codigo_de(const std::variant<TextoGrande, FalloLectura>& r) {
   return std::holds_alternative<FalloLectura>(r) ? std::get<FalloLectura>(r).codigo : 0;
 }
 
-std::string texto_de(const std::variant<std::string, FalloLectura>& r) {
+std::string texto_de(const std::variant<TextoGrande, FalloLectura>& r) {
   return std::holds_alternative<FalloLectura>(r) ? std::get<FalloLectura>(r).texto() : "(leído)";
 }
 
 TEST(LeerArchivo, TodosLosBytesAunqueSeaGrandeOVacio) {
   CarpetaTemporal carpeta;
-  std::string grande;
-  for (int i = 0; i < 200000; ++i) grande += static_cast<char>(i * 7 % 256);
+  std::string grande;  // two and a half large pages and a few bytes
+  for (int i = 0; i < (5 << 19) + 7; ++i) grande += static_cast<char>(i * 7 % 256);
   prueba::escribir(carpeta / "grande", grande);
   prueba::escribir(carpeta / "vacio", "");
 
   SistemaFalso so;
   so.fallar(Llamada::Leer, EINTR, 2);  // an interrupted read is retried
   const auto r = leer_archivo(carpeta / "grande", so);
-  ASSERT_TRUE(std::holds_alternative<std::string>(r));
-  EXPECT_EQ(std::get<std::string>(r), grande);
+  ASSERT_TRUE(std::holds_alternative<TextoGrande>(r));
+  EXPECT_EQ(std::string_view(std::get<TextoGrande>(r)), grande);
   EXPECT_TRUE(so.abiertos.empty());
 
   const auto v = leer_archivo(carpeta / "vacio");
-  ASSERT_TRUE(std::holds_alternative<std::string>(v));
-  EXPECT_EQ(std::get<std::string>(v), "");
+  ASSERT_TRUE(std::holds_alternative<TextoGrande>(v));
+  EXPECT_EQ(std::get<TextoGrande>(v), "");
 }
 
 TEST(LeerArchivo, UnaSolaLecturaDelLargoDelArchivoYLaQueVeElFinal) {
@@ -53,8 +53,8 @@ TEST(LeerArchivo, UnaSolaLecturaDelLargoDelArchivoYLaQueVeElFinal) {
   prueba::escribir(carpeta / "datos", bytes);
   SistemaFalso so;
   const auto r = leer_archivo(carpeta / "datos", so);
-  ASSERT_TRUE(std::holds_alternative<std::string>(r));
-  EXPECT_EQ(std::get<std::string>(r).size(), bytes.size());
+  ASSERT_TRUE(std::holds_alternative<TextoGrande>(r));
+  EXPECT_EQ(std::get<TextoGrande>(r).size(), bytes.size());
   EXPECT_EQ(std::count(so.registro.begin(), so.registro.end(), Llamada::Leer), 2);
 }
 
@@ -75,15 +75,17 @@ class LargoCambiado : public SistemaFalso {
 
 TEST(LeerArchivo, UnArchivoQueCrecioOSeAchicoSeLeeHastaSuFin) {
   CarpetaTemporal carpeta;
+  // Around the size from which the text has a block of its own, so that it changes blocks
+  // when it grows.
   std::string bytes;
-  for (int i = 0; i < 150000; ++i) bytes += static_cast<char>('a' + i % 26);
+  for (std::size_t i = 0; i < umbral_memoria_grande + 20000; ++i) bytes += static_cast<char>('a' + i % 26);
   prueba::escribir(carpeta / "datos", bytes);
   for (const off_t diferencia : {off_t{-100000}, off_t{-1}, off_t{1}, off_t{70000}}) {
     SCOPED_TRACE(diferencia);
     LargoCambiado so(diferencia);
     const auto r = leer_archivo(carpeta / "datos", so);
-    ASSERT_TRUE(std::holds_alternative<std::string>(r)) << texto_de(r);
-    EXPECT_EQ(std::get<std::string>(r), bytes);
+    ASSERT_TRUE(std::holds_alternative<TextoGrande>(r)) << texto_de(r);
+    EXPECT_EQ(std::string_view(std::get<TextoGrande>(r)), bytes);
     EXPECT_TRUE(so.abiertos.empty());
   }
 }

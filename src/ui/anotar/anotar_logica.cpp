@@ -18,7 +18,7 @@ void ordenar_gastos(std::vector<const Gasto*>& gastos) {
                    [](const Gasto* a, const Gasto* b) { return a->fecha > b->fecha; });
 }
 
-std::vector<const Gasto*> gastos_del_dia(const std::vector<Gasto>& gastos, Fecha dia) {
+std::vector<const Gasto*> gastos_del_dia(const Registros<Gasto>& gastos, Fecha dia) {
   std::vector<const Gasto*> del_dia;
   for (const Gasto& g : gastos) {
     if (g.fecha.fecha == dia) del_dia.push_back(&g);

@@ -27,7 +27,7 @@ inline constexpr char mensaje_cuotas_no_entendidas[] = "Escribí cuántas cuotas
 void ordenar_gastos(std::vector<const Gasto*>& gastos);
 
 // The purchases dated on `dia`, in book order.
-std::vector<const Gasto*> gastos_del_dia(const std::vector<Gasto>& gastos, Fecha dia);
+std::vector<const Gasto*> gastos_del_dia(const Registros<Gasto>& gastos, Fecha dia);
 
 // " · 3 cuotas" when the purchase's debt has two or more installments, else empty.
 std::string sufijo_de_cuotas(const Deuda* ligada);

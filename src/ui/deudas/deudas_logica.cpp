@@ -43,7 +43,7 @@ std::uint32_t color_de_urgencia(Urgencia u) {
 
 }  // namespace
 
-std::vector<const Deuda*> deudas_pendientes(const std::vector<Deuda>& deudas) {
+std::vector<const Deuda*> deudas_pendientes(const Registros<Deuda>& deudas) {
   std::vector<const Deuda*> r;
   for (const Deuda& d : deudas) {
     if (pendiente(d) > 0) r.push_back(&d);
@@ -51,7 +51,7 @@ std::vector<const Deuda*> deudas_pendientes(const std::vector<Deuda>& deudas) {
   return r;
 }
 
-std::vector<const Deuda*> deudas_saldadas(const std::vector<Deuda>& deudas) {
+std::vector<const Deuda*> deudas_saldadas(const Registros<Deuda>& deudas) {
   std::vector<const Deuda*> r;
   for (const Deuda& d : deudas) {
     if (esta_saldada(d)) r.push_back(&d);
@@ -78,7 +78,7 @@ void ordenar_saldadas(std::vector<const Deuda*>& deudas) {
   std::stable_sort(deudas.begin(), deudas.end(), [](const Deuda* a, const Deuda* b) { return a->fecha > b->fecha; });
 }
 
-Monto total_debido(const std::vector<Deuda>& deudas) {
+Monto total_debido(const Registros<Deuda>& deudas) {
   Monto total = 0;
   for (const Deuda& d : deudas) total = sumar(total, pendiente(d));
   return total;

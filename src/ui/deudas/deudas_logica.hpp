@@ -24,9 +24,9 @@ inline constexpr std::size_t saldadas_a_mostrar = 30;
 
 // The debts still owing something (`pendiente` above 0), in book order. The sidebar's
 // badge uses this very filter.
-std::vector<const Deuda*> deudas_pendientes(const std::vector<Deuda>& deudas);
+std::vector<const Deuda*> deudas_pendientes(const Registros<Deuda>& deudas);
 // The debts paid off exactly, in book order.
-std::vector<const Deuda*> deudas_saldadas(const std::vector<Deuda>& deudas);
+std::vector<const Deuda*> deudas_saldadas(const Registros<Deuda>& deudas);
 
 // Those with a next due date first, the earlier first; then by `fecha`, older first; stable.
 void ordenar_pendientes(std::vector<const Deuda*>& deudas);
@@ -34,7 +34,7 @@ void ordenar_pendientes(std::vector<const Deuda*>& deudas);
 void ordenar_saldadas(std::vector<const Deuda*>& deudas);
 
 // "Debés en total": every debt's `pendiente`, overpaid ones lowering it; the sum wraps.
-Monto total_debido(const std::vector<Deuda>& deudas);
+Monto total_debido(const Registros<Deuda>& deudas);
 
 struct VistaDePago {
   Id id = 0;

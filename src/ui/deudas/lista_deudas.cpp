@@ -101,14 +101,14 @@ int ListaDeDeudas::alto_estimado(const Entrada& e) const {
 bool ListaDeDeudas::con_form(const Entrada& e) const { return con_form_ && &e == &entradas_[*con_form_]; }
 
 const Deuda* ListaDeDeudas::deuda_de(const Entrada& e) const {
-  const std::vector<Deuda>& deudas = app_.libro.deudas;
+  const Registros<Deuda>& deudas = app_.libro.deudas;
   return e.indice < deudas.size() && deudas[e.indice].id == e.id ? &deudas[e.indice] : nullptr;
 }
 
 void ListaDeDeudas::mostrar(const std::vector<const Deuda*>& deudas) {
   // Cards placed by a scroll in the middle of this would be of the old list.
   acomodando_ = true;
-  const std::vector<Deuda>& libro = app_.libro.deudas;
+  const Registros<Deuda>& libro = app_.libro.deudas;
   // Only the cards already built are worded, to tell which still read the same. A
   // hand-edited document may repeat an identifier: every card built before is tracked.
   std::unordered_multimap<Id, TarjetaDeDeuda*> antes;

@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   ventana.ir_a_pantalla(Pantalla::Deudas);
   ventana.refrescar();
   Id de_carlos = 0;
-  for (const Deuda& d : std::vector<Deuda>(ventana.libro.deudas)) {
+  for (const Deuda& d : Registros<Deuda>(ventana.libro.deudas)) {
     if (d.acreedor == "Mamá") {
       abrir_pago(ventana, d.id);
       confirmar_pago(ventana);

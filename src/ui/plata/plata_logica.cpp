@@ -61,7 +61,7 @@ CifrasDeCuentas cifras_de_cuentas(const Libro& libro) {
   return cifras;
 }
 
-std::vector<const Cuenta*> cuentas_de_persona(const std::vector<Cuenta>& cuentas, Persona persona) {
+std::vector<const Cuenta*> cuentas_de_persona(const Registros<Cuenta>& cuentas, Persona persona) {
   std::vector<const Cuenta*> suyas;
   for (const Cuenta& c : cuentas) {
     if (c.dueno == persona) suyas.push_back(&c);

@@ -41,7 +41,7 @@ using CifrasDeCuentas = std::unordered_map<Id, CifraDeCuenta>;
 CifrasDeCuentas cifras_de_cuentas(const Libro& libro);
 
 // The person's accounts, in book order.
-std::vector<const Cuenta*> cuentas_de_persona(const std::vector<Cuenta>& cuentas, Persona persona);
+std::vector<const Cuenta*> cuentas_de_persona(const Registros<Cuenta>& cuentas, Persona persona);
 
 // One account row of a person's column.
 struct VistaDeCuenta {

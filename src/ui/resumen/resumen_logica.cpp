@@ -22,7 +22,7 @@ std::optional<Rango> rango_del_periodo(Periodo periodo, std::uint32_t atras, Fec
   return rango_de_la_semana(f);
 }
 
-std::vector<const Gasto*> gastos_del_periodo(const std::vector<Gasto>& gastos, Fecha desde, Fecha hasta) {
+std::vector<const Gasto*> gastos_del_periodo(const Registros<Gasto>& gastos, Fecha desde, Fecha hasta) {
   std::vector<const Gasto*> del_periodo;
   for (const Gasto& g : gastos) {
     if (g.fecha.fecha >= desde && g.fecha.fecha <= hasta) del_periodo.push_back(&g);

@@ -25,7 +25,7 @@ inline constexpr int ancho_maximo_de_barra = 34;
 std::optional<Rango> rango_del_periodo(Periodo periodo, std::uint32_t atras, Fecha hoy);
 
 // The purchases dated from `desde` to `hasta`, both included, in book order.
-std::vector<const Gasto*> gastos_del_periodo(const std::vector<Gasto>& gastos, Fecha desde, Fecha hasta);
+std::vector<const Gasto*> gastos_del_periodo(const Registros<Gasto>& gastos, Fecha desde, Fecha hasta);
 
 // "lun 15/12 – dom 21/12" for a week, "diciembre 2025" for a month.
 std::string etiqueta_del_periodo(Periodo periodo, const Rango& rango);

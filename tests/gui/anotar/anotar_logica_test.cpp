@@ -73,7 +73,7 @@ class AnotarLogica : public QObject {
   }
 
   void ordenar_del_mas_nuevo_y_estable() {
-    const std::vector<Gasto> gastos = {
+    const Registros<Gasto> gastos = {
         gasto(1, momento(HOY_PRUEBA, 9)),      gasto(2, momento(HOY_PRUEBA, 12)),
         gasto(3, momento(HOY_PRUEBA, 9)),      gasto(4, momento(dia(2025, 12, 15), 23, 59)),
         gasto(5, momento(HOY_PRUEBA, 12)),
@@ -85,7 +85,7 @@ class AnotarLogica : public QObject {
   }
 
   void del_dia_solo_por_fecha() {
-    const std::vector<Gasto> gastos = {
+    const Registros<Gasto> gastos = {
         gasto(1, momento(dia(2025, 12, 15), 23, 59)), gasto(2, momento(HOY_PRUEBA, 0)),
         gasto(3, momento(dia(2025, 12, 17), 0)),      gasto(4, momento(HOY_PRUEBA, 23, 59)),
         gasto(5, momento(dia(2024, 12, 16), 12)),

@@ -33,7 +33,7 @@ inline constexpr tarvelo::Fecha dia_de_diciembre(unsigned d) {
 }
 
 // The book's debts replaced by `deudas` (identifiers counted past them), shown on "Deudas".
-inline void mostrar_deudas(tarvelo::TarveloApp& app, std::vector<tarvelo::Deuda> deudas, tarvelo::Id ultimo_id = 500) {
+inline void mostrar_deudas(tarvelo::TarveloApp& app, tarvelo::Registros<tarvelo::Deuda> deudas, tarvelo::Id ultimo_id = 500) {
   app.libro.deudas = std::move(deudas);
   app.libro.ultimo_id = std::max(app.libro.ultimo_id, ultimo_id);
   app.ir_a_pantalla(tarvelo::Pantalla::Deudas);

@@ -97,7 +97,7 @@ class DeudasLogica : public QObject {
   }
 
   void listas_y_total() {
-    std::vector<Deuda> deudas = {deuda(1, 1000), deuda(2, 1000), deuda(3, 1000), deuda(4, 1200, std::nullopt, 3)};
+    Registros<Deuda> deudas = {deuda(1, 1000), deuda(2, 1000), deuda(3, 1000), deuda(4, 1200, std::nullopt, 3)};
     pagar(deudas[1], 1000);  // paid off
     pagar(deudas[2], 1500);  // overpaid: in neither list, and lowers the total
     deudas[3].cuotas_previas = 1;
@@ -107,7 +107,7 @@ class DeudasLogica : public QObject {
   }
 
   void ordenar_pendientes() {
-    std::vector<Deuda> d = {deuda(1, 100), deuda(2, 100, dia(2025, 12, 20)), deuda(3, 100, dia(2025, 12, 18)),
+    Registros<Deuda> d = {deuda(1, 100), deuda(2, 100, dia(2025, 12, 20)), deuda(3, 100, dia(2025, 12, 18)),
                             deuda(4, 100, dia(2025, 12, 20)), deuda(5, 100, dia(2025, 12, 20)), deuda(6, 100),
                             deuda(7, 300, dia(2025, 11, 20), 3)};
     d[0].fecha = momento(dia(2016, 1, 1));    // undated however old: after every dated one
@@ -121,7 +121,7 @@ class DeudasLogica : public QObject {
   }
 
   void ordenar_saldadas() {
-    std::vector<Deuda> d = {deuda(1, 100), deuda(2, 100), deuda(3, 100)};
+    Registros<Deuda> d = {deuda(1, 100), deuda(2, 100), deuda(3, 100)};
     d[1].fecha = momento(dia(2025, 12, 1), 9, 1);
     d[2].fecha.nanos = 1;  // a fraction of a second later than 1
     std::vector<const Deuda*> s = {&d[0], &d[1], &d[2]};

@@ -66,7 +66,7 @@ class DeudasPaginaTest : public QObject {
     Entorno e;
     TarveloApp& app = e.abrir();
     app.resize(920, 9000);  // every card on screen, so every card is built
-    std::vector<Deuda> deudas;
+    Registros<Deuda> deudas;
     for (Id i = 0; i < 31; ++i) {
       Deuda d = prueba::deuda(100 + 2 * i, 100);
       d.fecha.segundo += static_cast<std::uint32_t>(i);  // 100 is the oldest
@@ -207,7 +207,7 @@ class DeudasPaginaTest : public QObject {
   void cerrar_el_form_con_el_foco_adentro_no_mueve_la_vista() {
     Entorno e;
     TarveloApp& app = e.abrir();
-    std::vector<Deuda> muchas;
+    Registros<Deuda> muchas;
     for (Id i = 1; i <= 40; ++i) muchas.push_back(prueba::deuda(i, 1000, prueba::dia_de_diciembre(20)));
     prueba::mostrar_deudas(app, muchas);
     HALLAR(area, QScrollArea, &app, QStringLiteral("deudas-scroll"));

@@ -29,7 +29,7 @@ inline void ver_resumen(tarvelo::TarveloApp& app) {
 }
 
 // Puts `gastos` in the book, its identifier counter past them, and shows "Resumen".
-inline void ver_resumen_con(tarvelo::TarveloApp& app, std::vector<tarvelo::Gasto> gastos) {
+inline void ver_resumen_con(tarvelo::TarveloApp& app, tarvelo::Registros<tarvelo::Gasto> gastos) {
   for (const tarvelo::Gasto& g : gastos) app.libro.ultimo_id = std::max(app.libro.ultimo_id, g.id);
   app.libro.gastos = std::move(gastos);
   ver_resumen(app);

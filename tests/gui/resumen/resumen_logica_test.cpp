@@ -93,7 +93,7 @@ class ResumenLogicaTest : public QObject {
 
   // Both ends of the range count whatever the time; the day after does not.
   void gastos_del_periodo_incluye_ambos_extremos() {
-    const std::vector<Gasto> gastos = {
+    const Registros<Gasto> gastos = {
         gasto(1, momento(dia(2025, 12, 14), 23, 59)), gasto(2, momento(dia(2025, 12, 15), 0, 0)),
         gasto(3, momento(dia(2025, 12, 21), 23, 59)), gasto(4, momento(dia(2025, 12, 22), 0, 0)),
         gasto(5, momento(dia(2025, 12, 16), 10, 0))};

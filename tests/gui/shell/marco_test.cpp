@@ -27,7 +27,7 @@ constexpr Fecha hoy_fijo{2025y, std::chrono::December, 16d};
 
 }  // namespace
 
-Q_DECLARE_METATYPE(std::vector<tarvelo::Deuda>)
+Q_DECLARE_METATYPE(tarvelo::Registros<tarvelo::Deuda>)
 
 class MarcoTest : public QObject {
   Q_OBJECT
@@ -129,21 +129,21 @@ class MarcoTest : public QObject {
   }
 
   void color_de_insignia_data() {
-    QTest::addColumn<std::vector<Deuda>>("deudas");
+    QTest::addColumn<Registros<Deuda>>("deudas");
     QTest::addColumn<int>("color");  // -1: no badge
     const Fecha ayer = dias_despues(hoy_fijo, -1);
-    QTest::newRow("no debts") << std::vector<Deuda>{} << -1;
-    QTest::newRow("overdue") << std::vector{deuda(1, ayer)} << int(0xFF8C97);
-    QTest::newRow("due today") << std::vector{deuda(1, hoy_fijo)} << int(0xF5B942);
-    QTest::newRow("due in seven days") << std::vector{deuda(1, dias_despues(hoy_fijo, 7))} << int(0xF5B942);
-    QTest::newRow("due in eight days") << std::vector{deuda(1, dias_despues(hoy_fijo, 8))} << -1;
+    QTest::newRow("no debts") << Registros<Deuda>{} << -1;
+    QTest::newRow("overdue") << Registros<Deuda>{deuda(1, ayer)} << int(0xFF8C97);
+    QTest::newRow("due today") << Registros<Deuda>{deuda(1, hoy_fijo)} << int(0xF5B942);
+    QTest::newRow("due in seven days") << Registros<Deuda>{deuda(1, dias_despues(hoy_fijo, 7))} << int(0xF5B942);
+    QTest::newRow("due in eight days") << Registros<Deuda>{deuda(1, dias_despues(hoy_fijo, 8))} << -1;
     QTest::newRow("overdue wins over due soon")
-        << std::vector{deuda(1, dias_despues(hoy_fijo, 2)), deuda(2, ayer)} << int(0xFF8C97);
-    QTest::newRow("paid off overdue") << std::vector{deuda(1, ayer, true)} << -1;
-    QTest::newRow("no due date") << std::vector{deuda(1, std::nullopt)} << -1;
+        << Registros<Deuda>{deuda(1, dias_despues(hoy_fijo, 2)), deuda(2, ayer)} << int(0xFF8C97);
+    QTest::newRow("paid off overdue") << Registros<Deuda>{deuda(1, ayer, true)} << -1;
+    QTest::newRow("no due date") << Registros<Deuda>{deuda(1, std::nullopt)} << -1;
   }
   void color_de_insignia() {
-    QFETCH(std::vector<Deuda>, deudas);
+    QFETCH(Registros<Deuda>, deudas);
     QFETCH(int, color);
     Entorno e;
     TarveloApp& app = e.abrir();
