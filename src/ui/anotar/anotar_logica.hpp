@@ -13,13 +13,14 @@
 #include "modelo/gastos.hpp"
 #include "modelo/libro.hpp"
 #include "modelo/resultado.hpp"
+#include "ui/piezas/colores.hpp"
 
 namespace tarvelo {
 
-inline constexpr std::uint32_t color_ella = 0xF472B6;
-inline constexpr std::uint32_t color_yo = 0x4CB8FF;
-inline constexpr std::uint32_t color_prestada = 0xF5B942;
-inline constexpr std::uint32_t color_sin_cuenta = 0x8A8A8A;
+inline constexpr std::uint32_t color_ella = estilo::rosa_ella;
+inline constexpr std::uint32_t color_yo = estilo::azul_yo;
+inline constexpr std::uint32_t color_prestada = estilo::ambar;
+inline constexpr std::uint32_t color_sin_cuenta = estilo::gris_leyenda;
 
 inline constexpr char mensaje_cuotas_no_entendidas[] = "Escribí cuántas cuotas son, en números";
 

@@ -42,7 +42,7 @@ class FilaDeParte : public QWidget {
     auto* col = columna(this, rem(0.5));
     borde_ = new QFrame;
     borde_->setFixedHeight(1);
-    borde_->setStyleSheet(QStringLiteral("background: #262626;"));
+    borde_->setStyleSheet(QStringLiteral("background: %1;").arg(estilo::css(estilo::gris_linea)));
     col->addWidget(borde_);
 
     cabecera_ = new QWidget;

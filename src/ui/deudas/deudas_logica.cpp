@@ -10,7 +10,7 @@
 #include "dinero/dinero.hpp"
 #include "modelo/cuentas.hpp"
 #include "modelo/deudas.hpp"
-#include "ui/piezas/estilo.hpp"
+#include "ui/piezas/colores.hpp"
 
 namespace tarvelo {
 

@@ -15,11 +15,12 @@
 #include "modelo/libro.hpp"
 #include "modelo/resultado.hpp"
 #include "ui/anotar/form_gasto.hpp"
+#include "ui/piezas/colores.hpp"
 
 namespace tarvelo {
 
-inline constexpr std::uint32_t color_pagada = 0x6EE7A8;
-inline constexpr std::uint32_t color_gris = 0x8A8A8A;
+inline constexpr std::uint32_t color_pagada = estilo::verde;
+inline constexpr std::uint32_t color_gris = estilo::gris_leyenda;
 inline constexpr std::size_t saldadas_a_mostrar = 30;
 
 // The debts still owing something (`pendiente` above 0), in book order. The sidebar's

@@ -32,7 +32,7 @@ class FilaDePago : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(0, 0, 2, height(), estilo::color(0x262626)); }
+  void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(0, 0, 2, height(), estilo::color(estilo::gris_linea)); }
 };
 
 }  // namespace

@@ -12,16 +12,17 @@
 
 #include "modelo/cuentas.hpp"
 #include "modelo/libro.hpp"
+#include "ui/piezas/colores.hpp"
 
 namespace tarvelo {
 
-inline constexpr std::uint32_t color_ella_plata = 0xF472B6;
-inline constexpr std::uint32_t color_yo_plata = 0x4CB8FF;
-inline constexpr std::uint32_t color_verde_plata = 0x6EE7A8;
-inline constexpr std::uint32_t color_rojo_plata = 0xFF8C97;
-inline constexpr std::uint32_t color_gris_plata = 0x8A8A8A;
-inline constexpr std::uint32_t color_ambar_plata = 0xF5B942;
-inline constexpr std::uint32_t color_texto_plata = 0xEDEDED;
+inline constexpr std::uint32_t color_ella_plata = estilo::rosa_ella;
+inline constexpr std::uint32_t color_yo_plata = estilo::azul_yo;
+inline constexpr std::uint32_t color_verde_plata = estilo::verde;
+inline constexpr std::uint32_t color_rojo_plata = estilo::rojo;
+inline constexpr std::uint32_t color_gris_plata = estilo::gris_leyenda;
+inline constexpr std::uint32_t color_ambar_plata = estilo::ambar;
+inline constexpr std::uint32_t color_texto_plata = estilo::texto;
 
 // The movement list shows this many rows at most.
 inline constexpr std::size_t movimientos_a_mostrar = 60;

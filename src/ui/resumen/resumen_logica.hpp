@@ -9,13 +9,14 @@
 
 #include "fechas/fechas.hpp"
 #include "modelo/libro.hpp"
+#include "ui/piezas/colores.hpp"
 #include "ui/shell/app.hpp"
 
 namespace tarvelo {
 
-inline constexpr std::uint32_t color_barra_vacia = 0x262626;
-inline constexpr std::uint32_t color_barra_hoy = 0xF5B942;
-inline constexpr std::uint32_t color_barra = 0xB084F5;
+inline constexpr std::uint32_t color_barra_vacia = estilo::gris_linea;
+inline constexpr std::uint32_t color_barra_hoy = estilo::ambar;
+inline constexpr std::uint32_t color_barra = estilo::violeta;
 inline constexpr int alto_maximo_de_barra = 90;
 inline constexpr int ancho_maximo_de_barra = 34;
 

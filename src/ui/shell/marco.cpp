@@ -44,7 +44,7 @@ Pulsable* boton_navegacion(const ItemBarra& item) {
   auto* l = columna(b, rem(0.25));
   l->setContentsMargins(0, rem(0.5), 0, rem(0.5));
   l->setAlignment(Qt::AlignHCenter);
-  QLabel* dibujo = icono(item.icono, 19, 0xB0B0B0);
+  QLabel* dibujo = icono(item.icono, 19, estilo::gris_barra);
   dibujo->setObjectName(QStringLiteral("icono"));
   l->addWidget(dibujo, 0, Qt::AlignHCenter);
   b->rotulo = texto_plano(QString::fromUtf8(item.etiqueta));
@@ -125,7 +125,7 @@ void TarveloApp::refrescar_barra() {
     if (botones_[i]->elegido() != elegido) {
       botones_[i]->poner_elegido(elegido);
       botones_[i]->findChild<QLabel*>(QStringLiteral("icono"))->setPixmap(
-          iconos::pintar(items[i].icono, 19, elegido ? estilo::sobre_claro : 0xB0B0B0));
+          iconos::pintar(items[i].icono, 19, elegido ? estilo::sobre_claro : estilo::gris_barra));
     }
   }
   armar_pagina(pantalla);
