@@ -98,7 +98,7 @@ void anotar_un_gasto(benchmark::State& estado) {
     redibujar();
     const Id nuevo = app.libro.ultimo_id + 1;
     estado.ResumeTiming();
-    al_anotar_gasto(app);
+    anotar_gasto(app);
     redibujar();
     estado.PauseTiming();
     guardado = guardado && app.aviso && app.aviso->tipo == Aviso::Tipo::Info;

@@ -138,7 +138,7 @@ void confirmar_un_pago(benchmark::State& estado) {
     app.form_deuda.campo_pago->setText(QStringLiteral("1"));
     redibujar();
     const auto inicio = std::chrono::steady_clock::now();
-    al_confirmar_pago(app);
+    confirmar_pago(app);
     redibujar();
     estado.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
   }

@@ -32,11 +32,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// The caption over a labelled input, to change it later.
-QLabel* etiqueta_de(QWidget* campo_etiquetado) {
-  return campo_etiquetado->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 // What every row's amount reads as; a text that does not parse counts 0.
 Monto total_del_form(const FormGasto& f) {
   Monto total = 0;
@@ -104,7 +99,7 @@ class PaginaAnotar : public Pagina {
     QObject::connect(cancelar_, &Pulsable::pulsado, &app, [&app] { cancelar_edicion(app); });
     lp->addWidget(cancelar_);
     anotar_ = boton_principal(QStringLiteral("anotar-gasto"), QStringLiteral("Anotar gasto"));
-    QObject::connect(anotar_, &Pulsable::pulsado, &app, [&app] { al_anotar_gasto(app); });
+    QObject::connect(anotar_, &Pulsable::pulsado, &app, [&app] { anotar_gasto(app); });
     lp->addWidget(anotar_);
     lt->addWidget(pie);
     l->addWidget(tarjeta);

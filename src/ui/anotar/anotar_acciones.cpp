@@ -65,8 +65,6 @@ void anotar_gasto(TarveloApp& app) {
   if (guardado) limpiar_form_gasto(app);
 }
 
-void al_anotar_gasto(TarveloApp& app) { anotar_gasto(app); }
-
 std::vector<std::pair<Origen, std::string>> partes_para_editar(const std::vector<Parte>& partes) {
   std::vector<std::pair<Origen, std::string>> pares;
   pares.reserve(partes.size());

@@ -14,7 +14,6 @@ class TarveloApp;
 
 // Enter in any input of the form, and "anotar-gasto": parse, record, save, report, reset.
 void anotar_gasto(TarveloApp& app);
-void al_anotar_gasto(TarveloApp& app);
 
 // "editar-{id}": the purchase's rows and texts go into the form, on "Anotar".
 void editar_gasto(TarveloApp& app, Id gasto);

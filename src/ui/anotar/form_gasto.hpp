@@ -56,6 +56,9 @@ struct ItemElegir {
   friend bool operator==(const ItemElegir&, const ItemElegir&) = default;
 };
 
+// A part row's amount input: placeholder "0", Enter runs the screen's `anotar_gasto`.
+QLineEdit* crear_campo_de_parte(TarveloApp& app);
+
 // One row on `inicial`; every input empty, Enter in any of them runs the screen's
 // `anotar_gasto` (AccionesDeEnter).
 FormGasto crear_form_gasto(TarveloApp& app, Origen inicial);

@@ -16,7 +16,7 @@ void soltar_renglon(ParteForm& renglon) { renglon.campo_monto->deleteLater(); }
 }  // namespace
 
 void agregar_parte(TarveloApp& app, Origen origen, const std::string& texto) {
-  QLineEdit* campo = crear_campo(app, QStringLiteral("0"), [&app] { ejecutar(app, app.acciones.anotar_gasto); });
+  QLineEdit* campo = crear_campo_de_parte(app);
   poner_texto(campo, texto);
   app.form_gasto.renglones.push_back({origen, campo});
 }

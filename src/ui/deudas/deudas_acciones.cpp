@@ -90,8 +90,6 @@ void confirmar_pago(TarveloApp& app) {
   poner_texto(f.campo_pago, "");
 }
 
-void al_confirmar_pago(TarveloApp& app) { confirmar_pago(app); }
-
 void elegir_sale_de(TarveloApp& app, Id cuenta) { app.form_deuda.sale_de = cuenta; }
 
 void poner_entro_a(TarveloApp& app, std::optional<Id> cuenta) { app.form_deuda.entro_a = cuenta; }

@@ -18,7 +18,6 @@ void abrir_pago(TarveloApp& app, Id deuda);
 void cancelar_pago(TarveloApp& app);
 // Enter in the payment input, and "confirmar-pago".
 void confirmar_pago(TarveloApp& app);
-void al_confirmar_pago(TarveloApp& app);
 
 // The choosers' setters; the chooser's click asks for the refresh.
 void elegir_sale_de(TarveloApp& app, Id cuenta);

@@ -30,7 +30,7 @@ FormPago::FormPago(TarveloApp& app) : app_(app) {
   auto* botones = new QWidget;
   auto* lb = fila(botones, rem(0.5));
   Pulsable* confirmar = boton_principal(QStringLiteral("confirmar-pago"), QStringLiteral("Confirmar pago"));
-  QObject::connect(confirmar, &Pulsable::pulsado, &app, [&app] { al_confirmar_pago(app); });
+  QObject::connect(confirmar, &Pulsable::pulsado, &app, [&app] { confirmar_pago(app); });
   Pulsable* cancelar = boton_secundario(QStringLiteral("cancelar-pago"), QStringLiteral("Cancelar"));
   QObject::connect(cancelar, &Pulsable::pulsado, &app, [&app] { cancelar_pago(app); });
   lb->addWidget(confirmar);

@@ -17,15 +17,6 @@ namespace tarvelo {
 
 using estilo::rem;
 
-namespace {
-
-// The caption over a labelled input, to change it with the mode.
-QLabel* etiqueta_de(QWidget* campo_etiquetado) {
-  return campo_etiquetado->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-}  // namespace
-
 std::array<Pulsable*, 2> elegir_forma_de_pago(TarveloApp& app) {
   const bool actual = app.form_deuda.en_cuotas;
   return {opcion_con_accion(app, false, QStringLiteral("Un solo pago"), actual, elegir_modo_deuda),

@@ -166,13 +166,17 @@ Pulsable* boton_con_texto(const QString& id, const char* clase, const QString& e
 
 // A captioned input is called by its caption; without one it keeps its placeholder's name.
 void nombrar_campo(QWidget* columna_con_leyenda, QLineEdit* campo) {
-  auto* rotulo = columna_con_leyenda->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+  QLabel* rotulo = etiqueta_de(columna_con_leyenda);
   if (rotulo->text().isEmpty()) return;
   campo->setAccessibleName(rotulo->text());
   rotulo->setBuddy(campo);
 }
 
 }  // namespace
+
+QLabel* etiqueta_de(QWidget* campo_etiquetado) {
+  return campo_etiquetado->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 QWidget* campo_con_etiqueta(const QString& etiqueta, QLineEdit* campo) {
   QWidget* col = columna_que_crece(etiqueta, caja_de_campo(campo));

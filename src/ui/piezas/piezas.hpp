@@ -61,6 +61,8 @@ QLabel* leyenda(const QString& texto);
 inline Punto* punto(estilo::Rgb color) { return new Punto(color); }
 inline Pildora* pildora(estilo::Rgb color, const QString& texto) { return new Pildora(color, texto); }
 QWidget* campo_con_etiqueta(const QString& etiqueta, QLineEdit* campo);
+// The caption of a `campo_con_etiqueta` or `campo_monto`, to change it later.
+QLabel* etiqueta_de(QWidget* campo_etiquetado);
 QFrame* entrada_monto(QLineEdit* campo);
 QWidget* campo_monto(const QString& etiqueta, QLineEdit* campo);
 QFrame* campo_con_icono(const char* icono, QLineEdit* campo);

@@ -338,11 +338,11 @@ class AnotarGuardarTest : public QObject {
     app.libro.ultimo_id = 3;
     editar_gasto(app, 3);
     QCOMPARE(app.form_gasto.campo_fecha->text(), QStringLiteral("05/03/1999"));
-    al_anotar_gasto(app);
+    anotar_gasto(app);
     QCOMPARE(aviso(app), QStringLiteral("No entiendo la fecha «05/03/1999». Usá día/mes"));
     QCOMPARE(app.form_gasto.editando, std::optional<Id>(3));
     app.form_gasto.campo_fecha->clear();
-    al_anotar_gasto(app);
+    anotar_gasto(app);
     QCOMPARE(aviso(app), QStringLiteral("Cambios guardados ($1)"));
     QCOMPARE(app.libro.gastos[0].fecha, vieja);
   }
