@@ -235,7 +235,10 @@ std::vector<SaldoDeCuenta> saldos_de_cuentas(const Libro& libro) {
 }
 
 std::optional<Monto> plata_anotada(const Libro& libro, Persona persona) {
-  const std::vector<SaldoDeCuenta> saldos = saldos_de_cuentas(libro);
+  return plata_anotada(libro, persona, saldos_de_cuentas(libro));
+}
+
+std::optional<Monto> plata_anotada(const Libro& libro, Persona persona, const std::vector<SaldoDeCuenta>& saldos) {
   std::optional<Monto> total;
   for (std::size_t i = 0; i < saldos.size(); ++i) {
     const Cuenta& c = libro.cuentas[i];

@@ -65,6 +65,8 @@ bool tiene_plata_anotada(const Libro& libro, Persona persona);
 Monto plata_de(const Libro& libro, Persona persona);
 // The same sum, or none when `tiene_plata_anotada` is false: both answers from one pass.
 std::optional<Monto> plata_anotada(const Libro& libro, Persona persona);
+// The same from `saldos_de_cuentas(libro)`, for a screen that shows both people.
+std::optional<Monto> plata_anotada(const Libro& libro, Persona persona, const std::vector<SaldoDeCuenta>& saldos);
 // The name, with the owner's added when another account shares it; "?" for no account.
 // It reads every account: to show many names, build a `NombresDeCuentas` once.
 std::string nombre_para_mostrar(const Libro& libro, Id cuenta);

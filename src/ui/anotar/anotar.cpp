@@ -168,8 +168,12 @@ class PaginaAnotar : public Pagina {
     const Libro& libro = app_.libro;
     Monto deben = 0;
     for (const Deuda& d : libro.deudas) deben = sumar(deben, pendiente(d));
-    std::vector<Pildora*> nuevas = {static_cast<Pildora*>(saldo_de_persona(libro, Persona::Ella)),
-                                    static_cast<Pildora*>(saldo_de_persona(libro, Persona::Yo))};
+    const std::vector<SaldoDeCuenta> saldos = saldos_de_cuentas(libro);
+    const std::optional<Monto> de_ella = plata_anotada(libro, Persona::Ella, saldos);
+    const std::optional<Monto> de_yo = plata_anotada(libro, Persona::Yo, saldos);
+    pista_->setVisible(!de_ella && !de_yo);
+    std::vector<Pildora*> nuevas = {static_cast<Pildora*>(saldo_de_persona(libro, Persona::Ella, de_ella)),
+                                    static_cast<Pildora*>(saldo_de_persona(libro, Persona::Yo, de_yo))};
     if (deben >= 1) nuevas.push_back(pildora(estilo::ambar, q("Deben " + formatear_monto(deben))));
 
     auto igual = [](const Pildora* a, const Pildora* b) {
@@ -180,9 +184,6 @@ class PaginaAnotar : public Pagina {
       qDeleteAll(nuevas);
       return;
     }
-    // A pill reads "sin cargar" exactly when its partner has no money recorded, so the hint
-    // can only change when a pill does.
-    pista_->setVisible(!tiene_plata_anotada(libro, Persona::Ella) && !tiene_plata_anotada(libro, Persona::Yo));
     for (Pildora* p : personas_) {
       personas_layout_->removeWidget(p);
       soltar(p);

@@ -114,7 +114,10 @@ std::vector<Pulsable*> chips_tipo_ingreso(TarveloApp& app) {
 }
 
 QWidget* saldo_de_persona(const Libro& libro, Persona persona) {
-  const std::optional<Monto> anotada = plata_anotada(libro, persona);
+  return saldo_de_persona(libro, persona, plata_anotada(libro, persona));
+}
+
+QWidget* saldo_de_persona(const Libro& libro, Persona persona, std::optional<Monto> anotada) {
   const Monto plata = anotada.value_or(0);
   const std::string texto =
       fmt::format("{}: {}", nombre_de_persona(libro, persona), anotada ? formatear_monto(plata) : "sin cargar");

@@ -53,5 +53,7 @@ std::vector<Pulsable*> chips_tipo_ingreso(TarveloApp& app);
 // "{nombre}: {plata}" in a pill of the person's colour; "sin cargar" before any money, the
 // text red when the money is below zero.
 QWidget* saldo_de_persona(const Libro& libro, Persona persona);
+// The same with the person's `plata_anotada`, already worked out.
+QWidget* saldo_de_persona(const Libro& libro, Persona persona, std::optional<Monto> anotada);
 
 }  // namespace tarvelo
