@@ -4,7 +4,7 @@
 
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/deudas/deudas_logica.hpp"
-#include "ui/piezas/elegir.hpp"
+#include "ui/piezas/elegir_vivo.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/shell/app.hpp"
 
@@ -26,6 +26,8 @@ FormPago::FormPago(TarveloApp& app) : app_(app) {
   la->addWidget(sale);
   la->addStretch(1);
   columna_->addWidget(arriba);
+  cuentas_ = new ElegirCuentaVivo(app, QStringLiteral("pago"), elegir_sale_de);
+  columna_->addWidget(cuentas_);
 
   auto* botones = new QWidget;
   auto* lb = fila(botones, rem(0.5));
@@ -41,25 +43,7 @@ FormPago::FormPago(TarveloApp& app) : app_(app) {
 
 void FormPago::mostrar() {
   const Libro& libro = app_.libro;
-  std::vector<Elegible> ahora;
-  const NombresDeCuentas nombres(libro);
-  for (const Cuenta& c : libro.cuentas) {
-    if (c.tipo != TipoCuenta::Tarjeta) ahora.push_back({c.id, nombres.nombre(c.id), c.dueno});
-  }
-  const Id paga = cuenta_elegida(libro, app_.form_deuda.sale_de);
-  if (cuentas_ == nullptr || ahora != elegibles_) {
-    if (cuentas_ != nullptr) {
-      cuentas_->hide();
-      cuentas_->deleteLater();
-    }
-    cuentas_ = elegir_cuenta(app_, QStringLiteral("pago"), paga, elegir_sale_de);
-    columna_->insertWidget(1, cuentas_);
-    elegibles_ = std::move(ahora);
-    return;
-  }
-  // The chooser was built with one account selected: the selection follows by hand.
-  const QString elegido = QStringLiteral("pago-%1").arg(paga);
-  for (Pulsable* chip : cuentas_->findChildren<Pulsable*>()) chip->poner_elegido(chip->objectName() == elegido);
+  cuentas_->mostrar(NombresDeCuentas(libro), cuenta_elegida(libro, app_.form_deuda.sale_de));
 }
 
 }  // namespace tarvelo

@@ -2,8 +2,6 @@
 // The payment form that a debt card opens: the amount, the paying account and the two
 // buttons. One for the page, moved into the card of the debt being paid.
 
-#include <vector>
-
 #include <QWidget>
 
 #include "modelo/libro.hpp"
@@ -13,6 +11,7 @@ class QVBoxLayout;
 namespace tarvelo {
 
 class TarveloApp;
+class ElegirCuentaVivo;
 
 class FormPago : public QWidget {
  public:
@@ -21,16 +20,9 @@ class FormPago : public QWidget {
   void mostrar();
 
  private:
-  struct Elegible {
-    Id id;
-    std::string nombre;
-    Persona dueno;
-    friend bool operator==(const Elegible&, const Elegible&) = default;
-  };
   TarveloApp& app_;
   QVBoxLayout* columna_;
-  QWidget* cuentas_ = nullptr;
-  std::vector<Elegible> elegibles_;
+  ElegirCuentaVivo* cuentas_;
 };
 
 }  // namespace tarvelo

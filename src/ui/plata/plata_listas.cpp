@@ -11,7 +11,6 @@
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/plata/plata_acciones.hpp"
-#include "ui/plata/plata_elegir.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/aviso.hpp"
 

@@ -1,6 +1,8 @@
-#include "ui/plata/plata_elegir.hpp"
+#include "ui/piezas/elegir_vivo.hpp"
 
 #include <QBoxLayout>
+
+#include "modelo/cuentas.hpp"
 
 #include "ui/piezas/piezas.hpp"
 

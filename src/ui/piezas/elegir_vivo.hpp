@@ -1,7 +1,7 @@
 #pragma once
-// The choosers of "Plata" as they follow the state: the shared builders fix a chooser's
-// selection when they build it, so these keep the built chips and mark the chosen one on
-// every refresh, and build them again only when what they list changes.
+// Choosers that follow the state: the shared builders fix a chooser's selection when they
+// build it, so these keep the built chips and mark the chosen one on every refresh, and
+// build them again only when what they list changes.
 
 #include <string>
 #include <utility>
@@ -12,12 +12,12 @@
 #include "modelo/libro.hpp"
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/pulsable.hpp"
-#include "ui/plata/plata_logica.hpp"
 
 class QBoxLayout;
 
 namespace tarvelo {
 
+class NombresDeCuentas;
 
 // The account chooser "{prefijo}-{id}" of `elegir_cuenta`.
 class ElegirCuentaVivo : public QWidget {
