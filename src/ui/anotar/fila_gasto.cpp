@@ -24,11 +24,6 @@ using estilo::rem;
 
 namespace {
 
-// Whether a change of a child's or of the row's own look may change its measures.
-bool cambia_medidas(QEvent::Type t) {
-  return t == QEvent::LayoutRequest || t == QEvent::StyleChange || t == QEvent::FontChange;
-}
-
 // A text that wraps at word boundaries and, when one word is longer than its line (a pasted
 // link), inside that word too, so that no part of it is cut off.
 class TextoQueSeParte : public QLabel {
@@ -72,7 +67,7 @@ class TextoQueSeParte : public QLabel {
 // A purchase row placed by hand: the texts and pills take the width the total and the two
 // buttons leave, and the row is as tall as they need at that width. Its height is kept
 // for the width it was measured at until a child changes (the delete button arming).
-class FilaDeGasto : public QFrame {
+class FilaDeGasto : public AltoRecordado {
  public:
   FilaDeGasto(TarveloApp& app, const VistaDeGasto& v) {
     setProperty("clase", "seccion");
@@ -96,48 +91,19 @@ class FilaDeGasto : public QFrame {
     editar_->setParent(this);
     borrar_ = boton_borrar(app, Registro{Registro::Tipo::Gasto, id});
     borrar_->setParent(this);
-    QSizePolicy politica(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    politica.setHeightForWidth(true);
-    setSizePolicy(politica);
   }
-
-  bool hasHeightForWidth() const override { return true; }
-
-  int heightForWidth(int ancho) const override {
-    return altos_.alto(ancho, [this](int a) {
-      auto* yo = const_cast<FilaDeGasto*>(this);
-      yo->ensurePolished();  // the stylesheet's fonts first
-      return yo->medir(a, false);
-    });
-  }
-
-  QSize sizeHint() const override {
-    const int ancho = width() > 0 ? width() : 480;
-    return {ancho, heightForWidth(ancho)};
-  }
-  QSize minimumSizeHint() const override { return {0, 0}; }
 
  protected:
-  bool event(QEvent* e) override {
-    if (cambia_medidas(e->type())) {
-      altos_.olvidar();
-      if (e->type() == QEvent::LayoutRequest) {
-        medir(width(), true);
-        updateGeometry();  // the list measures this row again
-        return true;
-      }
-    }
-    return QFrame::event(e);
+  int medir(int ancho) const override {
+    auto* yo = const_cast<FilaDeGasto*>(this);
+    yo->ensurePolished();  // the stylesheet's fonts first
+    return yo->acomodar(ancho, false);
   }
-
-  void resizeEvent(QResizeEvent* e) override {
-    QFrame::resizeEvent(e);
-    medir(width(), true);
-  }
+  void colocar() override { acomodar(width(), true); }
 
  private:
   // The height the row takes at `ancho`; with `mover`, the children go to their places.
-  int medir(int ancho, bool mover) {
+  int acomodar(int ancho, bool mover) {
     const int lado = rem(0.875);
     const int arriba = rem(0.625);
     const int hueco = rem(0.75);
@@ -183,18 +149,13 @@ class FilaDeGasto : public QFrame {
   QLabel* total_;
   Pulsable* editar_;
   Pulsable* borrar_;
-  AltosPorAncho altos_;
 };
 
 }  // namespace
 
 QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& v) { return new FilaDeGasto(app, v); }
 
-ListaDeGastos::ListaDeGastos(TarveloApp& app, QWidget* padre) : QWidget(padre), app_(app) {
-  QSizePolicy politica(QSizePolicy::Preferred, QSizePolicy::Preferred);
-  politica.setHeightForWidth(true);
-  setSizePolicy(politica);
-}
+ListaDeGastos::ListaDeGastos(TarveloApp& app, QWidget* padre) : PilaDeFilas(rem(0.75), padre), app_(app) {}
 
 void ListaDeGastos::mostrar(const std::vector<const Gasto*>& gastos) {
   std::vector<VistaDeGasto> vistas = vistas_de_gastos(app_.libro, gastos);
@@ -215,18 +176,15 @@ void ListaDeGastos::mostrar(const std::vector<const Gasto*>& gastos) {
       antes.erase(it);
     } else {
       QWidget* w = fila_de_gasto(app_, v);
-      w->setParent(this);
       ahora.push_back({std::move(v), w});
     }
   }
   for (auto& [id, f] : antes) soltar(f.widget);
   mostradas_ = std::move(ahora);
-  // Widget order is focus and reading order: the rows follow the list's.
-  for (const Fila& f : mostradas_) f.widget->raise();
-  acomodar();
-  for (const Fila& f : mostradas_) f.widget->show();
-  altos_.olvidar();
-  updateGeometry();
+  std::vector<QWidget*> filas;
+  filas.reserve(mostradas_.size());
+  for (const Fila& f : mostradas_) filas.push_back(f.widget);
+  poner_filas(std::move(filas));
 }
 
 QWidget* ListaDeGastos::fila(Id id) const {
@@ -234,44 +192,6 @@ QWidget* ListaDeGastos::fila(Id id) const {
     if (f.vista.id == id) return f.widget;
   }
   return nullptr;
-}
-
-int ListaDeGastos::heightForWidth(int ancho) const {
-  return altos_.alto(ancho, [this](int a) {
-    int alto = 0;
-    for (const Fila& f : mostradas_) alto += f.widget->heightForWidth(a) + rem(0.75);
-    return mostradas_.empty() ? 0 : alto - rem(0.75);
-  });
-}
-
-QSize ListaDeGastos::sizeHint() const {
-  const int ancho = width() > 0 ? width() : 480;
-  return {ancho, heightForWidth(ancho)};
-}
-
-bool ListaDeGastos::event(QEvent* e) {
-  if (e->type() == QEvent::LayoutRequest) {  // a row's height may have changed
-    altos_.olvidar();
-    acomodar();
-    updateGeometry();
-    return true;
-  }
-  return QWidget::event(e);
-}
-
-void ListaDeGastos::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  acomodar();
-}
-
-void ListaDeGastos::acomodar() {
-  if (width() <= 0) return;  // not placed in its page yet
-  int y = 0;
-  for (const Fila& f : mostradas_) {
-    const int alto = f.widget->heightForWidth(width());
-    f.widget->setGeometry(0, y, width(), alto);
-    y += alto + rem(0.75);
-  }
 }
 
 }  // namespace tarvelo

@@ -7,7 +7,7 @@
 
 #include "modelo/libro.hpp"
 #include "ui/anotar/anotar_logica.hpp"
-#include "ui/piezas/flujo.hpp"
+#include "ui/piezas/aislado.hpp"
 
 namespace tarvelo {
 
@@ -20,7 +20,7 @@ QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& vista);
 // changed. It places its rows itself and keeps each row's height for the width it was
 // measured at, so a change elsewhere on the page (a keystroke's total) never measures the
 // rows again: its cost does not grow with the rows listed.
-class ListaDeGastos : public QWidget {
+class ListaDeGastos : public PilaDeFilas {
  public:
   explicit ListaDeGastos(TarveloApp& app, QWidget* padre = nullptr);
   void mostrar(const std::vector<const Gasto*>& gastos);
@@ -31,24 +31,13 @@ class ListaDeGastos : public QWidget {
   std::size_t cuantas() const { return mostradas_.size(); }
   QRect lugar_de(std::size_t i) const { return mostradas_[i].widget->geometry(); }
 
-  bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int ancho) const override;
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return {0, 0}; }
-
- protected:
-  bool event(QEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
-
  private:
   struct Fila {
     VistaDeGasto vista;
     QWidget* widget;
   };
-  void acomodar();
   TarveloApp& app_;
   std::vector<Fila> mostradas_;
-  AltosPorAncho altos_;
 };
 
 }  // namespace tarvelo

@@ -1,7 +1,9 @@
 #pragma once
 // Widgets kept apart from the page's layout, for what changes often or costs much to lay out.
 
-#include <QWidget>
+#include <vector>
+
+#include <QFrame>
 
 #include "ui/piezas/flujo.hpp"
 
@@ -10,8 +12,9 @@ namespace tarvelo {
 // A widget that lays out what it holds by itself and remembers its height for each width.
 // A change inside re-lays out the page only when the height then differs; and laying out the
 // page again (the scroll area asks at two widths, with and without its bar) does not
-// measure again, which for a long list means re-shaping every wrapped label in it.
-class AltoRecordado : public QWidget {
+// measure again, which for a long list means re-shaping every wrapped label in it. A frame,
+// so that a row can carry a card's look.
+class AltoRecordado : public QFrame {
  public:
   explicit AltoRecordado(QWidget* padre = nullptr);
   QSize sizeHint() const override;  // the width comes from the column it sits in
@@ -30,6 +33,24 @@ class AltoRecordado : public QWidget {
 
  private:
   AltosPorAncho altos_;
+};
+
+// Rows one under the other, `hueco` apart, each as tall as it needs at the width: the lists
+// of purchases and of movements.
+class PilaDeFilas : public AltoRecordado {
+ public:
+  explicit PilaDeFilas(int hueco, QWidget* padre = nullptr);
+
+ protected:
+  // The rows from now on, in order: children of this, in that order for Tab and screen
+  // readers, placed and shown. Rows no longer listed are the caller's to drop.
+  void poner_filas(std::vector<QWidget*> filas);
+  int medir(int ancho) const override;
+  void colocar() override;
+
+ private:
+  int hueco_;
+  std::vector<QWidget*> filas_;
 };
 
 // Holds one widget: a caption whose text follows typing.

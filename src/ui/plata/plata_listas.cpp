@@ -175,29 +175,8 @@ QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& m) {
   return caja;
 }
 
-ListaDeMovimientos::ListaDeMovimientos(TarveloApp& app, QWidget* padre) : AltoRecordado(padre), app_(app) {}
-
-namespace {
-constexpr int hueco_entre_filas = rem(0.75);  // the page's own gap between items
-}  // namespace
-
-int ListaDeMovimientos::medir(int ancho) const {
-  int alto = 0;
-  for (const Fila& f : mostradas_) {
-    if (alto > 0) alto += hueco_entre_filas;
-    alto += f.widget->heightForWidth(ancho);
-  }
-  return alto;
-}
-
-void ListaDeMovimientos::colocar() {
-  int y = 0;
-  for (const Fila& f : mostradas_) {
-    const int alto = f.widget->heightForWidth(width());
-    f.widget->setGeometry(0, y, width(), alto);
-    y += alto + hueco_entre_filas;
-  }
-}
+// The page's own gap between items.
+ListaDeMovimientos::ListaDeMovimientos(TarveloApp& app, QWidget* padre) : PilaDeFilas(rem(0.75), padre), app_(app) {}
 
 void ListaDeMovimientos::mostrar(std::vector<FilaMovimiento> filas) {
   if (std::equal(filas.begin(), filas.end(), mostradas_.begin(), mostradas_.end(),
@@ -217,16 +196,17 @@ void ListaDeMovimientos::mostrar(std::vector<FilaMovimiento> filas) {
       ahora.push_back(std::move(antes[k]));
     } else {
       QWidget* w = fila_de_movimiento(app_, f);
-      w->setParent(this);
       ahora.push_back({std::move(f), w});
     }
-    ahora.back().widget->show();
   }
   for (std::size_t k = 0; k < antes.size(); ++k) {
     if (!usada[k]) soltar(antes[k].widget);
   }
   mostradas_ = std::move(ahora);
-  medir_de_nuevo();
+  std::vector<QWidget*> widgets;
+  widgets.reserve(mostradas_.size());
+  for (const Fila& f : mostradas_) widgets.push_back(f.widget);
+  poner_filas(std::move(widgets));
 }
 
 }  // namespace tarvelo

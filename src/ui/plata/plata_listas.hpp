@@ -43,14 +43,10 @@ QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& fila);
 // rows are stacked by hand and the list remembers its height for each width: the page is
 // laid out again on every chooser click, and the scroll area asks at two widths (with and
 // without its bar), which would otherwise re-shape every wrapped label of sixty rows.
-class ListaDeMovimientos : public AltoRecordado {
+class ListaDeMovimientos : public PilaDeFilas {
  public:
   explicit ListaDeMovimientos(TarveloApp& app, QWidget* padre = nullptr);
   void mostrar(std::vector<FilaMovimiento> filas);
-
- protected:
-  int medir(int ancho) const override;
-  void colocar() override;  // the rows one under the other
 
  private:
   struct Fila {
