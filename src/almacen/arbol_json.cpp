@@ -31,6 +31,8 @@ EnteroEscrito leer_entero(std::string_view escrito) {
 
 std::uint32_t ValorJson::largo_aparte() const { return datos_->largos.at(indice_); }
 
+std::string_view ValorJson::en_el_texto() const { return std::string_view(datos_->texto).substr(dato(), largo()); }
+
 TipoJson ValorJson::tipo() const {
   switch (clase()) {
     case Clase::Nulo: return TipoJson::Nulo;
@@ -52,7 +54,7 @@ std::optional<std::uint64_t> ValorJson::entero_sin_signo() const {
   const Clase c = clase();
   if (c == Clase::Positivo) return dato();
   if (c != Clase::Escrito) return std::nullopt;
-  const EnteroEscrito e = leer_entero(std::string_view(datos_->texto).substr(dato(), largo()));
+  const EnteroEscrito e = leer_entero(en_el_texto());
   if (e.negativo || e.desborda) return std::nullopt;
   return e.magnitud;
 }
@@ -62,7 +64,7 @@ std::optional<std::int64_t> ValorJson::entero_con_signo() const {
   if (c == Clase::Positivo) return std::int64_t{dato()};
   if (c == Clase::Negativo) return -std::int64_t{dato()};
   if (c != Clase::Escrito) return std::nullopt;
-  const EnteroEscrito e = leer_entero(std::string_view(datos_->texto).substr(dato(), largo()));
+  const EnteroEscrito e = leer_entero(en_el_texto());
   if (e.desborda) return std::nullopt;
   if (!e.negativo && e.magnitud <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
     return static_cast<std::int64_t>(e.magnitud);
@@ -73,9 +75,12 @@ std::optional<std::int64_t> ValorJson::entero_con_signo() const {
 
 std::string_view ValorJson::numero_escrito() const {
   const Clase c = clase();
-  const bool grande = c == Clase::Escrito && !entero_sin_signo() && !entero_con_signo();
-  if (c == Clase::Decimal || grande) return std::string_view(datos_->texto).substr(dato(), largo());
-  return {};
+  if (c == Clase::Decimal) return en_el_texto();
+  if (c != Clase::Escrito) return {};
+  // Only an integer that neither 64-bit type holds.
+  const EnteroEscrito e = leer_entero(en_el_texto());
+  const bool cabe = !e.desborda && (!e.negativo || e.magnitud <= std::uint64_t{1} << 63);
+  return cabe ? std::string_view() : en_el_texto();
 }
 
 std::size_t ValorJson::cantidad() const {

@@ -105,6 +105,8 @@ class ValorJson {
     return l == detalle_json::largo_aparte ? largo_aparte() : l;
   }
   std::uint32_t largo_aparte() const;
+  // The bytes of a number or plain string as the document wrote them.
+  std::string_view en_el_texto() const;
   // The value after this one and all it holds.
   ValorJson siguiente() const {
     const detalle_json::Clase c = clase();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "modelo/resultado.hpp"
-#include "plataforma/memoria_grande.hpp"
 #include "modelo/tipos.hpp"
+#include "plataforma/memoria_grande.hpp"
 
 namespace tarvelo {
 

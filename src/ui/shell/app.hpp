@@ -19,7 +19,7 @@
 // - A page is one folder (anotar/, resumen/, plata/, deudas/) whose page file has one function
 //   `std::unique_ptr<Pagina> pagina_xxx(TarveloApp& app, QWidget* contenido)`. It builds
 //   the page's widgets into `contenido` (a column inside the page's scroll container
-//   "xxx-scroll") once, when the root view is built, and returns the object whose
+//   "xxx-scroll") once, the first time the page is shown, and returns the object whose
 //   `refrescar` rebuilds its lists and updates its figures from the state; null when the
 //   page has nothing to refresh. The page's saving handlers go into `acciones` there too,
 //   so that Enter in the form inputs created here runs them.

@@ -26,8 +26,6 @@ QRect lugar_inicial(const QRect& pantalla);
 // Title, icon, minimum size and the initial place on the primary screen.
 void preparar_ventana(QWidget& ventana);
 
-class TarveloApp;
-
 // The whole program: the application (the command line is not read: Qt gets the program's
 // name alone), the window on the data, shown, and the event loop until it closes.
 // `antes_de_mostrar` runs on the window just before it is shown.
