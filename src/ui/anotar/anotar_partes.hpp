@@ -9,6 +9,7 @@
 
 #include "modelo/libro.hpp"
 #include "ui/anotar/form_gasto.hpp"
+#include "ui/piezas/item_elegir.hpp"
 
 class QLineEdit;
 class QVBoxLayout;

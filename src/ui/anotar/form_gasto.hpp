@@ -47,15 +47,6 @@ struct FormGasto {
   QLineEdit* campo_hora = nullptr;
 };
 
-// One chip of a chooser: the value a click selects, its label and its dot's colour.
-template <class V>
-struct ItemElegir {
-  V valor;
-  std::string texto;
-  std::optional<std::uint32_t> color;  // 0xRRGGBB; none: a chip without a dot
-  friend bool operator==(const ItemElegir&, const ItemElegir&) = default;
-};
-
 // A part row's amount input: placeholder "0", Enter runs the screen's `anotar_gasto`.
 QLineEdit* crear_campo_de_parte(TarveloApp& app);
 

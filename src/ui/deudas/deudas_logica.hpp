@@ -14,8 +14,8 @@
 #include "modelo/cuentas.hpp"
 #include "modelo/libro.hpp"
 #include "modelo/resultado.hpp"
-#include "ui/anotar/form_gasto.hpp"
 #include "ui/piezas/colores.hpp"
+#include "ui/piezas/item_elegir.hpp"
 
 namespace tarvelo {
 

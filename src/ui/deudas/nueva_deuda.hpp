@@ -10,7 +10,8 @@
 #include <QLabel>
 
 #include "ui/piezas/aislado.hpp"
-#include "ui/anotar/form_gasto.hpp"
+#include "modelo/tipos.hpp"
+#include "ui/piezas/item_elegir.hpp"
 
 class QHBoxLayout;
 
