@@ -13,6 +13,7 @@
 #include "ui/shell/app.hpp"
 #include "ui/piezas/campos.hpp"
 #include "ui/piezas/elegir.hpp"
+#include "ui/piezas/elegir_vivo.hpp"
 #include "ui/piezas/flujo.hpp"
 #include "ui/anotar/form_gasto_renglones.hpp"
 #include "ui/piezas/iconos.hpp"
@@ -54,8 +55,9 @@ class FilaDeParte : public QWidget {
     lc->addWidget(quitar_);
     col->addWidget(cabecera_);
 
-    chips_ = new QWidget;
-    chips_layout_ = new FilaQueSeParte(chips_, rem(0.375));
+    chips_ = new ChipsVivos<Origen>(
+        [this](const Origen& o) { return QString::fromStdString(fmt::format("fuente-{}-{}", numero_, fmt_origen(o))); },
+        [this](const Origen& o) { poner_de_donde(app_, numero_, o); });
     col->addWidget(chips_);
 
     auto* monto = new QWidget;
@@ -71,39 +73,13 @@ class FilaDeParte : public QWidget {
   QLineEdit* campo() const { return campo_; }
 
   void mostrar(std::size_t numero, const std::vector<ItemElegir<Origen>>& items, Origen elegido) {
-    bool renumerada = numero != numero_;
+    const bool renumerada = numero != numero_;
     numero_ = numero;
     borde_->setVisible(numero >= 1);
     cabecera_->setVisible(numero >= 1);
     quitar_->setObjectName(QStringLiteral("quitar-%1").arg(numero));
-
-    if (items != items_) {
-      for (Pulsable* c : chips_por_item_) soltar(c);
-      chips_por_item_.clear();
-      // Chips added to a shown row would each queue a show of their own, and Qt scans its
-      // whole queue for every later event to such a chip: with thousands of accounts that
-      // grows with the square of their number. Added while the row is hidden, they are
-      // shown at once with it.
-      const bool se_veia = !chips_->isHidden();
-      chips_->hide();
-      for (const ItemElegir<Origen>& item : items) {
-        Pulsable* c = chip(QString(), QString::fromStdString(item.texto), item.color, false);
-        const Origen valor = item.valor;
-        QObject::connect(c, &Pulsable::pulsado, this, [this, valor] { poner_de_donde(app_, numero_, valor); });
-        chips_layout_->addWidget(c);
-        chips_por_item_.push_back(c);
-      }
-      chips_->setVisible(se_veia);
-      items_ = items;
-      renumerada = true;
-    }
-    for (std::size_t k = 0; k < items_.size(); ++k) {
-      if (renumerada) {
-        chips_por_item_[k]->setObjectName(
-            QString::fromStdString(fmt::format("fuente-{}-{}", numero, fmt_origen(items_[k].valor))));
-      }
-      chips_por_item_[k]->poner_elegido(items_[k].valor == elegido);
-    }
+    chips_->mostrar(items, elegido);
+    if (renumerada) chips_->renombrar();
   }
 
  private:
@@ -113,10 +89,7 @@ class FilaDeParte : public QWidget {
   QFrame* borde_;
   QWidget* cabecera_;
   Pulsable* quitar_;
-  QWidget* chips_;
-  FilaQueSeParte* chips_layout_;
-  std::vector<ItemElegir<Origen>> items_;
-  std::vector<Pulsable*> chips_por_item_;
+  ChipsVivos<Origen>* chips_;
 };
 
 FilasDePartes::FilasDePartes(TarveloApp& app, QWidget* padre) : QWidget(padre), app_(app) {

@@ -9,6 +9,7 @@
 #include "ui/deudas/tarjeta_deuda.hpp"
 #include "ui/piezas/campos.hpp"
 #include "ui/piezas/elegir.hpp"
+#include "ui/piezas/elegir_vivo.hpp"
 #include "ui/piezas/flujo.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/shell/app.hpp"
@@ -80,8 +81,12 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
   entra_ = new QWidget;
   auto* le = columna(entra_, rem(0.25));
   le->addWidget(leyenda(QStringLiteral("¿Les dieron la plata? Elegí a qué cuenta entró")));
-  chips_ = new QWidget;
-  new FilaQueSeParte(chips_, rem(0.375));
+  chips_ = new ChipsVivos<std::optional<Id>>(
+      [](const std::optional<Id>& cuenta) { return QString::fromStdString(id_de_entro_a(cuenta)); },
+      [&app](const std::optional<Id>& cuenta) {
+        poner_entro_a(app, cuenta);
+        app.pedir_refresco();
+      });
   le->addWidget(chips_);
   lp->addWidget(entra_, 1, Qt::AlignBottom);
   Pulsable* anotar = boton_principal(QStringLiteral("anotar-deuda"), QStringLiteral("Anotar deuda"));
@@ -113,32 +118,11 @@ void NuevaDeuda::mostrar() {
   chips_entro_a();
 }
 
-// The "entra-…" chips are rebuilt only when the accounts read differently; the selection
-// follows `entro_a` at every refresh.
+// The "entra-…" chips follow the accounts; the selection follows `entro_a`.
 void NuevaDeuda::chips_entro_a() {
   std::vector<ItemElegir<std::optional<Id>>> items = {{std::nullopt, "No", std::nullopt}};
   items_entro_a(items, app_.libro);
-  if (items != items_) {
-    for (Pulsable* c : chips_por_item_) {
-      c->hide();
-      c->deleteLater();
-    }
-    chips_por_item_.clear();
-    for (const auto& item : items) {
-      Pulsable* c = chip(QString::fromStdString(id_de_entro_a(item.valor)), QString::fromStdString(item.texto),
-                         item.color, false);
-      const std::optional<Id> valor = item.valor;
-      QObject::connect(c, &Pulsable::pulsado, &app_, [this, valor] {
-        poner_entro_a(app_, valor);
-        app_.pedir_refresco();
-      });
-      chips_->layout()->addWidget(c);
-      c->show();
-      chips_por_item_.push_back(c);
-    }
-    items_ = std::move(items);
-  }
-  for (std::size_t k = 0; k < items_.size(); ++k) chips_por_item_[k]->poner_elegido(items_[k].valor == app_.form_deuda.entro_a);
+  chips_->mostrar(items, app_.form_deuda.entro_a);
 }
 
 }  // namespace tarvelo

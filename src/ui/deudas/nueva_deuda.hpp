@@ -20,6 +20,8 @@ namespace tarvelo {
 class TarveloApp;
 class Pulsable;
 class LineaRecortada;
+template <class V>
+class ChipsVivos;
 
 // "Un solo pago" and "En cuotas", on `en_cuotas`.
 std::array<Pulsable*, 2> elegir_forma_de_pago(TarveloApp& app);
@@ -46,9 +48,7 @@ class NuevaDeuda : public QFrame {
   Aislado* leyenda_cuotas_;
   QLabel* texto_cuotas_;
   QWidget* entra_;
-  QWidget* chips_;
-  std::vector<ItemElegir<std::optional<Id>>> items_;
-  std::vector<Pulsable*> chips_por_item_;
+  ChipsVivos<std::optional<Id>>* chips_;
 };
 
 }  // namespace tarvelo

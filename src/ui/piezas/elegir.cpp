@@ -29,25 +29,6 @@ Pulsable* chip(const QString& id, const QString& etiqueta, std::optional<estilo:
   return c;
 }
 
-QWidget* elegir_cuenta(TarveloApp& app, const QString& prefijo, Id elegida, AlElegirCuenta al_elegir) {
-  auto* fila_de_chips = new QWidget;
-  auto* l = new FilaQueSeParte(fila_de_chips, rem(0.375));
-  const NombresDeCuentas nombres(app.libro);
-  for (const Cuenta& c : app.libro.cuentas) {
-    if (c.tipo == TipoCuenta::Tarjeta) continue;
-    Pulsable* ch = chip(QStringLiteral("%1-%2").arg(prefijo).arg(c.id),
-                        QString::fromStdString(nombres.nombre(c.id)), color_de_persona(c.dueno),
-                        c.id == elegida);
-    const Id id = c.id;
-    QObject::connect(ch, &Pulsable::pulsado, &app, [&app, al_elegir, id] {
-      al_elegir(app, id);
-      app.pedir_refresco();
-    });
-    l->addWidget(ch);
-  }
-  return fila_de_chips;
-}
-
 Pulsable* elegir_persona(const QString& prefijo, TarveloApp& app, Persona elegida, AlElegirPersona al_elegir,
                          Persona persona) {
   Pulsable* o = opcion(QStringLiteral("%1-%2").arg(prefijo, mostrar_persona(persona)),

@@ -8,31 +8,26 @@
 
 namespace tarvelo {
 
-ElegirCuentaVivo::ElegirCuentaVivo(TarveloApp& app, QString prefijo, AlElegirCuenta al_elegir)
-    : app_(app), prefijo_(std::move(prefijo)), al_elegir_(al_elegir) {
-  caja_ = columna(this, 0);
-}
+ElegirCuentaVivo::ElegirCuentaVivo(TarveloApp& app, const QString& prefijo, AlElegirCuenta al_elegir)
+    : ChipsVivos<Id>([prefijo](const Id& id) { return QStringLiteral("%1-%2").arg(prefijo).arg(id); },
+                     [&app, al_elegir](const Id& id) {
+                       al_elegir(app, id);
+                       app.pedir_refresco();
+                     }),
+      app_(app) {}
 
 void ElegirCuentaVivo::mostrar(const NombresDeCuentas& nombres, Id elegida) {
-  std::vector<Chip> chips;
+  std::vector<ItemElegir<Id>> items;
   for (const Cuenta& c : app_.libro.cuentas) {
-    if (c.tipo != TipoCuenta::Tarjeta) chips.push_back({c.id, nombres.nombre(c.id), c.dueno});
+    if (c.tipo != TipoCuenta::Tarjeta) items.push_back({c.id, nombres.nombre(c.id), color_de_persona(c.dueno)});
   }
-  if (chips_ == nullptr || chips != listados_) {
-    if (chips_ != nullptr) soltar(chips_);
-    chips_ = elegir_cuenta(app_, prefijo_, elegida, al_elegir_);
-    caja_->addWidget(chips_);
-    chips_->show();
-    listados_ = std::move(chips);
-    botones_.clear();
-    for (const Chip& c : listados_) {
-      if (auto* b = chips_->findChild<Pulsable*>(QStringLiteral("%1-%2").arg(prefijo_).arg(c.id))) {
-        botones_.emplace_back(c.id, b);
-      }
-    }
-    return;
-  }
-  for (const auto& [id, boton] : botones_) boton->poner_elegido(id == elegida);
+  ChipsVivos<Id>::mostrar(items, elegida);
+}
+
+QWidget* elegir_cuenta(TarveloApp& app, const QString& prefijo, Id elegida, AlElegirCuenta al_elegir) {
+  auto* e = new ElegirCuentaVivo(app, prefijo, al_elegir);
+  e->mostrar(NombresDeCuentas(app.libro), elegida);
+  return e;
 }
 
 ElegirPersonaVivo::ElegirPersonaVivo(TarveloApp& app, QString prefijo, AlElegirPersona al_elegir)
