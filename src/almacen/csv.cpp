@@ -77,15 +77,6 @@ bool lleva_apostrofo(std::string_view t) {
   return t[0] == '-' && !es_numero(t) && !es_monto_con_coma(t);
 }
 
-const char* texto_movimiento(TipoIngreso tipo) {
-  switch (tipo) {
-    case TipoIngreso::Sueldo: return "Sueldo";
-    case TipoIngreso::Otro: return "Otro ingreso";
-    case TipoIngreso::SaldoInicial: return "Ya tenía";
-  }
-  return "";
-}
-
 // Appends one quoted cell: the text between double quotes, its own quotes doubled, with an
 // apostrophe in front when a spreadsheet would otherwise read it as a formula.
 void agregar_campo(std::string& salida, std::string_view texto) {
@@ -145,7 +136,7 @@ class CeldasCsv {
            g->salio, g->prestado, total);
   }
   void operator()(const Ingreso* i) {
-    celdas(texto_movimiento(i->tipo), i->nota, "", std::array{Parte{i->cuenta, i->monto}}, 0, i->monto);
+    celdas(nombre_de_ingreso(i->tipo), i->nota, "", std::array{Parte{i->cuenta, i->monto}}, 0, i->monto);
   }
   void operator()(PagoDeDeuda p) {
     celdas("Pago de deuda", p.deuda->motivo, p.deuda->acreedor, std::array{Parte{p.pago->de, p.pago->monto}}, 0,

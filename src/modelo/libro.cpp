@@ -29,6 +29,15 @@ Resultado<Nada> validar_ids_libres(const Libro& libro, std::uint64_t cuantos) {
   return Nada{};
 }
 
+const char* nombre_de_ingreso(TipoIngreso tipo) {
+  switch (tipo) {
+    case TipoIngreso::Sueldo: return "Sueldo";
+    case TipoIngreso::Otro: return "Otro ingreso";
+    case TipoIngreso::SaldoInicial: return "Ya tenía";
+  }
+  return "";
+}
+
 const std::string& nombre_de_persona(const Libro& libro, Persona p) {
   return p == Persona::Ella ? libro.nombre_ella : libro.nombre_yo;
 }

@@ -125,6 +125,9 @@ std::string fmt_registro(const Registro& r);
 
 const std::string& nombre_de_persona(const Libro& libro, Persona p);
 
+// "Sueldo", "Otro ingreso", "Ya tenía": an income's kind as the window and the export say it.
+const char* nombre_de_ingreso(TipoIngreso tipo);
+
 // Takes the next identifier from the book's one counter. Rules check first, with
 // `validar_ids_libres`, that the counter has room: past its top it would wrap to 0 and
 // hand out identifiers that records already hold.

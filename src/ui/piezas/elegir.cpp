@@ -83,13 +83,10 @@ std::vector<Pulsable*> chips_tipo_cuenta(TarveloApp& app) {
 }
 
 std::vector<Pulsable*> chips_tipo_ingreso(TarveloApp& app) {
-  static const std::pair<TipoIngreso, const char*> tipos[] = {{TipoIngreso::Sueldo, "Sueldo"},
-                                                              {TipoIngreso::Otro, "Otro ingreso"},
-                                                              {TipoIngreso::SaldoInicial, "Ya tenía"}};
   std::vector<Pulsable*> opciones;
-  for (const auto& [tipo, etiqueta] : tipos) {
-    opciones.push_back(opcion_con_accion(app, tipo, QString::fromUtf8(etiqueta), app.form_plata.tipo_ingreso_form,
-                                         elegir_tipo_ingreso));
+  for (const TipoIngreso tipo : {TipoIngreso::Sueldo, TipoIngreso::Otro, TipoIngreso::SaldoInicial}) {
+    opciones.push_back(opcion_con_accion(app, tipo, QString::fromUtf8(nombre_de_ingreso(tipo)),
+                                         app.form_plata.tipo_ingreso_form, elegir_tipo_ingreso));
   }
   return opciones;
 }

@@ -25,15 +25,6 @@ std::uint32_t color_de_dueno(const Libro& libro, Id cuenta) {
 
 std::uint32_t color_de_signo(Monto m) { return m < 0 ? color_rojo_plata : color_verde_plata; }
 
-const char* etiqueta_de_ingreso(TipoIngreso t) {
-  switch (t) {
-    case TipoIngreso::Sueldo: return "Sueldo";
-    case TipoIngreso::Otro: return "Otro ingreso";
-    case TipoIngreso::SaldoInicial: return "Ya tenía";
-  }
-  return "";
-}
-
 }  // namespace
 
 Id cuenta_elegida_distinta(const Libro& libro, std::optional<Id> elegida, Id otra) {
@@ -112,7 +103,7 @@ std::string linea_de_conteo(std::string_view escrito, Monto saldo, bool recibio)
 }
 
 FilaMovimiento fila_de_ingreso(const Libro& libro, const NombresDeCuentas& nombres, const Ingreso& i) {
-  const char* etiqueta = etiqueta_de_ingreso(i.tipo);
+  const char* etiqueta = nombre_de_ingreso(i.tipo);
   return {Registro{Registro::Tipo::Ingreso, i.id},
           i.nota.empty() ? std::string(etiqueta) : fmt::format("{} · {}", etiqueta, i.nota),
           nombres.nombre(i.cuenta),
