@@ -9,8 +9,8 @@ namespace tarvelo {
 
 namespace {
 
-template <class Registros>
-void quitar_por_id(Registros& registros, Id id) {
+template <class Lista>
+void quitar_por_id(Lista& registros, Id id) {
   std::erase_if(registros, [&](const auto& r) { return r.id == id; });
 }
 

@@ -24,11 +24,7 @@ std::uint32_t sumar_saturando(std::uint32_t a, std::uint32_t b) {
   return a > tope_u32 - b ? tope_u32 : a + b;
 }
 
-Deuda* buscar_deuda(Libro& libro, Id id) {
-  auto it = std::find_if(libro.deudas.begin(), libro.deudas.end(),
-                         [id](const Deuda& d) { return d.id == id; });
-  return it == libro.deudas.end() ? nullptr : &*it;
-}
+Deuda* buscar_deuda(Libro& libro, Id id) { return const_cast<Deuda*>(buscar_deuda(std::as_const(libro), id)); }
 
 // Installments paid before the debt was recorded, in money, never above the amount.
 Monto pagado_antes(const Deuda& d) {
@@ -36,6 +32,11 @@ Monto pagado_antes(const Deuda& d) {
 }
 
 }  // namespace
+
+const Deuda* buscar_deuda(const Libro& libro, Id id) {
+  const auto it = std::find_if(libro.deudas.begin(), libro.deudas.end(), [id](const Deuda& d) { return d.id == id; });
+  return it == libro.deudas.end() ? nullptr : &*it;
+}
 
 std::string mensaje_cuotas_fuera_de_rango() {
   return fmt::format("Las cuotas van de 1 a {}", cuotas_maximas);

@@ -28,6 +28,9 @@ Resultado<Nada> borrar_deuda(Libro& libro, Id deuda);
 
 // Figures of one debt. They give a result for every stored debt, also for values
 // the rules never make (amounts of 0 or less, payments beyond the amount, 0 installments).
+// The debt with that identifier (the first, when a stored book repeats it), or null.
+const Deuda* buscar_deuda(const Libro& libro, Id deuda);
+
 Monto pagado(const Deuda& d);
 Monto valor_cuota(const Deuda& d);
 Monto pendiente(const Deuda& d);

@@ -83,23 +83,18 @@ class PaginaDeudas : public Pagina {
     ordenar_pendientes(pendientes);
     nada_->setVisible(pendientes.empty());
     form_pago_->mostrar();
-    tarjetas_pendientes(pendientes);
+    pendientes_->mostrar(pendientes);
 
     nueva_->mostrar();
 
     std::vector<const Deuda*> saldadas = deudas_saldadas(libro.deudas);
     ordenar_saldadas(saldadas);
     pagadas_->setVisible(!saldadas.empty());
-    tarjetas_saldadas(std::move(saldadas), saldadas_a_mostrar);
+    if (saldadas.size() > saldadas_a_mostrar) saldadas.resize(saldadas_a_mostrar);  // the latest only
+    saldadas_->mostrar(saldadas);
   }
 
  private:
-  void tarjetas_pendientes(const std::vector<const Deuda*>& ordenadas) { pendientes_->mostrar(ordenadas); }
-  // The first `n` of the list; the rest are not shown.
-  void tarjetas_saldadas(std::vector<const Deuda*> ordenadas, std::size_t n) {
-    if (ordenadas.size() > n) ordenadas.resize(n);
-    saldadas_->mostrar(ordenadas);
-  }
 
   TarveloApp& app_;
   QLabel* total_;

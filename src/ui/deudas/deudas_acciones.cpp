@@ -12,15 +12,6 @@
 
 namespace tarvelo {
 
-namespace {
-
-const Deuda* buscar_deuda(const Libro& libro, Id id) {
-  const auto it = std::find_if(libro.deudas.begin(), libro.deudas.end(), [id](const Deuda& d) { return d.id == id; });
-  return it == libro.deudas.end() ? nullptr : &*it;
-}
-
-}  // namespace
-
 void anotar_deuda(TarveloApp& app) {
   FormDeuda& f = app.form_deuda;
   const DeudaEscrita escrita{leer_texto(f.campo_acreedor), leer_texto(f.campo_motivo),  leer_texto(f.campo_monto),
