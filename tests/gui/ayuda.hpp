@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "almacen/documento.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/piezas/pulsable.hpp"
 
@@ -35,6 +36,26 @@ W* buscar(QWidget* raiz, const QString& id) {
 
 // Whether an element with that id is shown.
 inline bool se_ve(QWidget* raiz, const QString& id) { return buscar(raiz, id) != nullptr; }
+
+// Whether the shown chip or option with that id is the chosen one.
+inline bool elegido(QWidget* raiz, const QString& id) {
+  auto* p = buscar<tarvelo::Pulsable>(raiz, id);
+  return p != nullptr && p->elegido();
+}
+
+// The status text, empty without one.
+inline QString aviso(const tarvelo::TarveloApp& app) {
+  return app.aviso ? QString::fromStdString(app.aviso->texto) : QString();
+}
+
+// The document that holds exactly the book in memory, as saving writes it.
+inline std::string en_disco(const tarvelo::TarveloApp& app) {
+  std::string texto;
+  tarvelo::escribir_libro(app.libro, texto);
+  return texto;
+}
+
+inline void enter(QLineEdit* campo) { QTest::keyClick(campo, Qt::Key_Return); }
 
 // Types `texto` into `w` key by key; characters outside ASCII go as text of an unknown key,
 // since QTest::keyClicks refuses them.

@@ -11,19 +11,11 @@
 
 using namespace tarvelo;
 using prueba::Entorno;
+using prueba::aviso;
+using prueba::en_disco;
+using prueba::enter;
 
 namespace {
-
-QString aviso(TarveloApp& app) { return app.aviso ? QString::fromStdString(app.aviso->texto) : QString(); }
-
-void enter(QLineEdit* campo) { QTest::keyClick(campo, Qt::Key_Return); }
-
-// The file holds exactly the book in memory.
-std::string en_disco(const TarveloApp& app) {
-  std::string texto;
-  escribir_libro(app.libro, texto);
-  return texto;
-}
 
 bool form_vacio(const FormGasto& f) {
   for (QLineEdit* c : {f.campo_detalle, f.campo_lugar, f.renglones[0].campo_monto, f.campo_cuotas,

@@ -7,20 +7,14 @@
 
 using namespace tarvelo;
 using prueba::Entorno;
+using prueba::aviso;
+using prueba::en_disco;
+using prueba::enter;
 
 namespace {
 
 QString q(const char* s) { return QString::fromUtf8(s); }
-QString aviso(TarveloApp& app) { return app.aviso ? QString::fromStdString(app.aviso->texto) : QString(); }
 bool es_error(TarveloApp& app) { return app.aviso && app.aviso->tipo == Aviso::Tipo::Error; }
-
-std::string en_disco(const TarveloApp& app) {
-  std::string texto;
-  escribir_libro(app.libro, texto);
-  return texto;
-}
-
-void enter(QLineEdit* campo) { QTest::keyClick(campo, Qt::Key_Return); }
 
 struct Escrito {
   const char* acreedor = "Carlos";

@@ -11,6 +11,7 @@
 
 using namespace tarvelo;
 using prueba::Entorno;
+using prueba::elegido;
 
 namespace {
 
@@ -19,11 +20,6 @@ QString q(const char* s) { return QString::fromUtf8(s); }
 QStringList textos_de(QWidget* raiz, Id deuda) {
   QWidget* t = prueba::tarjeta(raiz, deuda);
   return t ? prueba::textos(t) : QStringList();
-}
-
-bool elegido(QWidget* raiz, const QString& id) {
-  auto* p = prueba::buscar<Pulsable>(raiz, id);
-  return p && p->elegido();
 }
 
 }  // namespace

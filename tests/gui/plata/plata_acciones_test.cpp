@@ -7,14 +7,9 @@
 using namespace tarvelo;
 using prueba::Entorno;
 using prueba::aviso;
+using prueba::en_disco;
 
 namespace {
-
-std::string en_disco(const TarveloApp& app) {
-  std::string texto;
-  escribir_libro(app.libro, texto);
-  return texto;
-}
 
 void pulsar(TarveloApp& app, const QString& id) {
   Pulsable* b = prueba::buscar<Pulsable>(&app, id);

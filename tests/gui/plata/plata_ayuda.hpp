@@ -19,10 +19,6 @@ inline tarvelo::TarveloApp& en_plata(Entorno& e) {
   return app;
 }
 
-inline QString aviso(const tarvelo::TarveloApp& app) {
-  return app.aviso ? QString::fromStdString(app.aviso->texto) : QString();
-}
-
 // The texts of the row that holds the widget with that id (a pencil, a delete button).
 inline QStringList fila_con(QWidget* raiz, const QString& id) {
   QWidget* w = buscar(raiz, id);
@@ -41,11 +37,5 @@ inline int altura(QWidget* raiz, const QString& id) {
   return w ? w->mapTo(raiz, QPoint()).y() : -1;
 }
 
-inline bool elegido(QWidget* raiz, const QString& id) {
-  auto* p = buscar<tarvelo::Pulsable>(raiz, id);
-  return p != nullptr && p->elegido();
-}
-
-inline void enter(QLineEdit* campo) { QTest::keyClick(campo, Qt::Key_Return); }
 
 }  // namespace prueba
