@@ -1,4 +1,3 @@
-#include "ui/piezas/piezas.hpp"
 #include "ui/plata/plata_acciones.hpp"
 
 #include <QApplication>
@@ -13,6 +12,7 @@
 #include "modelo/cuentas.hpp"
 #include "modelo/movimientos.hpp"
 #include "ui/piezas/campos.hpp"
+#include "ui/piezas/piezas.hpp"
 #include "ui/plata/plata_logica.hpp"
 #include "ui/shell/app.hpp"
 
