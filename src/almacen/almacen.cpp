@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -15,13 +14,14 @@
 #include "almacen/documento.hpp"
 #include "almacen/version1.hpp"
 #include "plataforma/carpetas.hpp"
+#include "plataforma/escritura_durable.hpp"
 #include "plataforma/lectura.hpp"
 #include "plataforma/texto_de_ruta.hpp"
 
 namespace tarvelo {
 
 std::filesystem::path carpeta_de_datos() {
-  if (const char* propia = std::getenv("TARVELO_DATOS")) return std::filesystem::path(propia);
+  if (auto propia = variable_de_entorno("TARVELO_DATOS")) return *std::move(propia);
   return carpeta_de_aplicaciones().value_or(std::filesystem::path(".")) / "tarvelo";
 }
 
@@ -52,24 +52,48 @@ ResultadoDatos<Libro> leer_documento(TextoGrande bytes) {
   return leer_documento_v1(raiz);
 }
 
+// The reason a lock was not taken, as the opening reports it.
+ErrorDatos error_del_candado(const FalloCandado& fallo) {
+  if (fallo.ocupado()) return ErrorDatos("Tarvelo ya está abierta en otra ventana");
+  if (fallo.paso == FalloCandado::Paso::Abrir) return error_del_sistema(fallo.codigo);
+  return error_del_sistema(fallo.codigo).envuelto("No pude reservar los datos");
+}
+
+// A "datos.json" that links to a book in another folder: the lock of that folder too, so
+// that two data folders linked to one book are never open at once (each save would drop the
+// other's records). Nothing to take when the book is in the data folder itself.
+std::optional<ErrorDatos> reservar_el_libro(Almacen& almacen, const std::filesystem::path& datos,
+                                            SistemaArchivos& so) {
+  auto seguido = seguir_enlaces(datos);
+  if (auto* error = std::get_if<ErrorSo>(&seguido)) {
+    return error_del_sistema(error->codigo).envuelto("No pude reservar los datos");
+  }
+  const auto libro = std::get<std::filesystem::path>(seguido);
+  if (libro == datos) return std::nullopt;
+  const auto candado = libro.parent_path() / "en-uso.lock";
+  std::error_code ec;
+  if (std::filesystem::equivalent(candado, almacen.carpeta_datos / "en-uso.lock", ec)) return std::nullopt;
+  auto tomado = Candado::tomar(candado, so);
+  if (auto* fallo = std::get_if<FalloCandado>(&tomado)) return error_del_candado(*fallo);
+  almacen.en_uso_del_libro = std::get<Candado>(std::move(tomado));
+  return std::nullopt;
+}
+
 }  // namespace
 
 ResultadoDatos<LibroAbierto> abrir_libro(std::filesystem::path carpeta, SistemaArchivos& so) {
   // An empty folder stands for the current directory, which exists.
-  if (std::error_code ec; !carpeta.empty() && !std::filesystem::create_directories(carpeta, ec) && ec) {
-    return error_del_sistema(ec.value()).envuelto(fmt::format("No pude crear {}", texto_de_ruta(carpeta)));
+  if (auto codigo = carpeta.empty() ? std::nullopt : crear_carpetas(carpeta)) {
+    return error_del_sistema(*codigo).envuelto(fmt::format("No pude crear {}", texto_de_ruta(carpeta)));
   }
 
   auto tomado = Candado::tomar(carpeta / "en-uso.lock", so);
-  if (auto* fallo = std::get_if<FalloCandado>(&tomado)) {
-    if (fallo->ocupado()) return ErrorDatos("Tarvelo ya está abierta en otra ventana");
-    if (fallo->paso == FalloCandado::Paso::Abrir) return error_del_sistema(fallo->codigo);
-    return error_del_sistema(fallo->codigo).envuelto("No pude reservar los datos");
-  }
-  Almacen almacen{std::move(carpeta), std::get<Candado>(std::move(tomado))};
+  if (auto* fallo = std::get_if<FalloCandado>(&tomado)) return error_del_candado(*fallo);
+  Almacen almacen{std::move(carpeta), std::get<Candado>(std::move(tomado)), Candado()};
 
-  // From here on every return without the store closes the lock file.
+  // From here on every return without the store closes the lock files.
   const auto ruta = ruta_de_datos(almacen.carpeta_datos);
+  if (auto error = reservar_el_libro(almacen, ruta, so)) return std::move(*error);
   auto no_pude_abrir = [&](const std::string& razon) {
     return ErrorDatos(fmt::format("No pude abrir {} ({}). No se modificó: hay copias en la carpeta «respaldos»",
                                   texto_de_ruta(ruta), razon));
@@ -77,9 +101,14 @@ ResultadoDatos<LibroAbierto> abrir_libro(std::filesystem::path carpeta, SistemaA
   // A document too large for the memory at hand is refused like any other that cannot be
   // opened, rather than ending the program before its window shows why.
   try {
-    auto leido = leer_archivo(ruta, so);
+    // Stopped where the parser would refuse it: a file of gigabytes, or one of the system's
+    // endless files behind a link, is never read whole.
+    auto leido = leer_archivo(ruta, so, largo_maximo_json);
     if (auto* fallo = std::get_if<FalloLectura>(&leido)) {
-      if (fallo->codigo == ENOENT) return LibroAbierto{std::move(almacen), libro_nuevo()};
+      if (fallo->no_existe()) return LibroAbierto{std::move(almacen), libro_nuevo()};
+      if (fallo->demasiado_largo) {
+        return no_pude_abrir(fmt::format("No es un archivo válido ({})", error_json_demasiado_largo()));
+      }
       return ErrorDatos(fallo->texto()).envuelto(fmt::format("No pude leer {}", texto_de_ruta(ruta)));
     }
 

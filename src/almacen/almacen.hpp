@@ -15,6 +15,9 @@ namespace tarvelo {
 struct Almacen {
   std::filesystem::path carpeta_datos;
   Candado en_uso;
+  // When "datos.json" is a link to a book kept in another folder, the lock on that folder's
+  // "en-uso.lock" as well: a book is held by one running program however it is reached.
+  Candado en_uso_del_libro;
 };
 
 struct LibroAbierto {
@@ -29,10 +32,12 @@ std::filesystem::path carpeta_de_datos();
 // The folder joined with "datos.json".
 std::filesystem::path ruta_de_datos(const std::filesystem::path& carpeta);
 
-// Creates the folder, takes the lock, reads "datos.json" (a missing one gives
-// `libro_nuevo`) and refuses documents of the sibling edition or of a newer version,
-// anything at that name that is not a regular file, and a document too large for the
-// memory at hand. A failure changes no file and leaves no lock held.
+// Creates the folder, takes the lock (and the one beside the book that a linked
+// "datos.json" names), reads "datos.json" (a missing one gives `libro_nuevo`) and refuses
+// documents of the sibling edition or of a newer version, anything at that name that is
+// not a regular file, a document longer than the parser takes (without reading past that
+// length) and one too large for the memory at hand. A failure changes no file and leaves
+// no lock held.
 ResultadoDatos<LibroAbierto> abrir_libro(std::filesystem::path carpeta, SistemaArchivos& so = sistema_real());
 
 }  // namespace tarvelo

@@ -120,8 +120,9 @@ class Analizador {
 
   bool documento() {
     // Node indices are 32-bit; every node takes at least one byte of text.
-    if (d_.texto.size() >= std::numeric_limits<std::uint32_t>::max()) {
-      return fallar("document too large", 0, true);
+    if (d_.texto.size() > largo_maximo_json) {
+      error_ = error_json_demasiado_largo();
+      return false;
     }
     d_.nodos.reserve(d_.texto.size() / 12 + 16);
     if (!valor(0)) return false;
@@ -412,6 +413,8 @@ class Analizador {
 };
 
 }  // namespace
+
+std::string error_json_demasiado_largo() { return "document too large at line 1 column 0"; }
 
 ResultadoDatos<ArbolJson> ArbolJson::analizar(TextoGrande texto, std::uint32_t largo_maximo) {
   auto datos = std::make_unique<Datos>();

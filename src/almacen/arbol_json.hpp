@@ -151,6 +151,12 @@ class ValorJson::Miembros {
   ValorJson primero_, fin_;
 };
 
+// The longest text the parser takes: its offsets and node indices are 32-bit.
+inline constexpr std::uint64_t largo_maximo_json = std::uint64_t{UINT32_MAX} - 1;
+
+// Its error for a longer text, which the opening also gives for a file it stops reading.
+std::string error_json_demasiado_largo();
+
 class ArbolJson {
  public:
   // Parses one JSON text (UTF-8, nothing but white space after the value; a leading

@@ -1,7 +1,5 @@
 #include "almacen/guardar.hpp"
 
-#include <sys/stat.h>
-
 #include <string>
 #include <system_error>
 #include <variant>
@@ -11,6 +9,7 @@
 #include "almacen/almacen.hpp"
 #include "almacen/documento.hpp"
 #include "almacen/fecha_iso.hpp"
+#include "plataforma/carpetas.hpp"
 #include "plataforma/escritura_durable.hpp"
 #include "plataforma/lectura.hpp"
 #include "plataforma/texto_de_ruta.hpp"
@@ -20,14 +19,14 @@ namespace tarvelo {
 namespace {
 
 // A data file made for the first time is its owner's alone.
-constexpr mode_t modo_nuevo = 0600;
+constexpr Permisos modo_nuevo = 0600;
 
 // The permission bits of what stands at `ruta` (links followed), when something does.
-std::optional<mode_t> modo_de(const std::filesystem::path& ruta) {
+std::optional<Permisos> modo_de(const std::filesystem::path& ruta) {
   std::error_code ec;
   const auto estado = std::filesystem::status(ruta, ec);
   if (ec || !std::filesystem::exists(estado)) return std::nullopt;
-  return static_cast<mode_t>(estado.permissions() & std::filesystem::perms::all);
+  return static_cast<Permisos>(estado.permissions() & std::filesystem::perms::all);
 }
 
 bool es_copia_a_medias(const std::string& nombre) {
@@ -38,7 +37,7 @@ bool es_copia_a_medias(const std::string& nombre) {
 void quitar_copias_a_medias(const std::filesystem::path& respaldos, SistemaArchivos& so) {
   std::error_code ec;
   for (std::filesystem::directory_iterator it(respaldos, ec), fin; !ec && it != fin; it.increment(ec)) {
-    if (es_copia_a_medias(it->path().filename().string())) so.borrar(it->path().c_str());
+    if (es_copia_a_medias(texto_de_ruta(it->path().filename()))) so.borrar(it->path().c_str());
   }
 }
 
@@ -48,9 +47,7 @@ void quitar_copias_a_medias(const std::filesystem::path& respaldos, SistemaArchi
 std::optional<ErrorDatos> respaldar(const std::filesystem::path& carpeta, const std::filesystem::path& datos,
                                     Fecha hoy, SistemaArchivos& so) {
   const auto respaldos = carpeta / "respaldos";
-  if (std::error_code ec; !std::filesystem::create_directories(respaldos, ec) && ec) {
-    return error_del_sistema(ec.value());
-  }
+  if (auto codigo = crear_carpetas(respaldos)) return error_del_sistema(*codigo);
   std::string nombre = "datos-";
   escribir_fecha_iso(nombre, hoy);
   nombre += ".json";
@@ -62,12 +59,12 @@ std::optional<ErrorDatos> respaldar(const std::filesystem::path& carpeta, const 
     if (fallo->no_es_archivo == nullptr) return error_del_sistema(fallo->codigo);
     return ErrorDatos(fallo->texto()).envuelto(fmt::format("No pude leer {}", texto_de_ruta(datos)));
   }
-  const auto [origen, st] = std::get<ArchivoComun>(abierto);
-  const CerrarAlSalir cierre{so, origen};
+  const ArchivoComun origen = std::get<ArchivoComun>(abierto);
+  const CerrarAlSalir cierre{so, origen.fd};
 
   quitar_copias_a_medias(respaldos, so);
   nombre += ".tmp";
-  if (auto fallo = copiar_durable(origen, respaldos / nombre, copia, st.st_mode & 0777, so)) {
+  if (auto fallo = copiar_durable(origen.fd, respaldos / nombre, copia, origen.permisos & 0777, so)) {
     return ErrorDatos(fallo->texto());
   }
   return std::nullopt;
@@ -83,7 +80,7 @@ ResultadoDatos<Nada> guardar_libro(const std::filesystem::path& carpeta, const L
   if (auto* error = std::get_if<ErrorSo>(&seguido)) return error_del_sistema(error->codigo);
   const auto datos = std::get<std::filesystem::path>(std::move(seguido));
 
-  const std::optional<mode_t> modo = modo_de(datos);
+  const std::optional<Permisos> modo = modo_de(datos);
   if (modo) {
     if (auto error = respaldar(carpeta, datos, hoy, so)) return std::move(*error);
   }

@@ -9,7 +9,9 @@ namespace tarvelo {
 // Drops Unicode White_Space from both ends; bytes that are not valid UTF-8 are never trimmed.
 std::string recortar(std::string_view texto);
 
-// Full Unicode lower-casing; invalid UTF-8 sequences become U+FFFD.
+// Unicode lower-casing, the same in every locale; invalid UTF-8 sequences become U+FFFD.
+// On Linux ICU's full mapping; on Windows the system's one-to-one mapping, which differs
+// only for a final sigma and the dotted capital I.
 std::string minusculas(std::string_view texto);
 
 }  // namespace tarvelo

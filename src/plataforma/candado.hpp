@@ -12,9 +12,9 @@ namespace tarvelo {
 struct FalloCandado {
   enum class Paso : std::uint8_t { Abrir, Bloquear };
   Paso paso;
-  int codigo;  // errno
+  int codigo;  // errno, or GetLastError
 
-  // Another process holds the lock.
+  // Another process holds the lock (EWOULDBLOCK; ERROR_LOCK_VIOLATION on Windows).
   bool ocupado() const;
 };
 
@@ -27,19 +27,20 @@ class Candado {
   static std::variant<Candado, FalloCandado> tomar(const std::filesystem::path& ruta,
                                                    SistemaArchivos& so = sistema_real());
 
+  Candado() = default;  // holds nothing
   Candado(Candado&& otro) noexcept;
   Candado& operator=(Candado&& otro) noexcept;
   Candado(const Candado&) = delete;
   Candado& operator=(const Candado&) = delete;
   ~Candado();
 
-  bool tomado() const { return fd_ >= 0; }
+  bool tomado() const { return fd_ != sin_descriptor; }
 
  private:
-  Candado(int fd, SistemaArchivos& so) : fd_(fd), so_(&so) {}
+  Candado(Descriptor fd, SistemaArchivos& so) : fd_(fd), so_(&so) {}
   void soltar() noexcept;
 
-  int fd_ = -1;
+  Descriptor fd_ = sin_descriptor;
   SistemaArchivos* so_ = nullptr;
 };
 

@@ -1,10 +1,9 @@
 #pragma once
 // Reading a whole file into memory.
 
-#include <sys/stat.h>
-#include <sys/types.h>
-
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <variant>
 
@@ -13,23 +12,28 @@
 
 namespace tarvelo {
 
-// Why a file was not read: the system's error, or a name that holds no regular file.
+// Why a file was not read: the system's error, a name that holds no regular file, or a
+// file longer than the reader was willing to take.
 struct FalloLectura {
-  int codigo = 0;                   // errno (ENOENT when nothing is there); 0 for `no_es_archivo`
+  int codigo = 0;                       // errno or GetLastError; 0 for the two below
   const char* no_es_archivo = nullptr;  // what is there instead: "una carpeta", "un dispositivo"...
+  bool demasiado_largo = false;         // it holds more bytes than the limit
+
+  // Nothing is at that name (the file or a folder on its path is missing).
+  bool no_existe() const;
 
   // The system's error text, or "no es un archivo común (es una carpeta)".
   std::string texto() const;
 };
 
-// What `leer_archivo` says of a name that holds `modo`, which is no regular file.
-FalloLectura no_es_archivo_comun(mode_t modo);
-
-// A regular file open for reading, and its status; the descriptor is the caller's to close.
+// A regular file open for reading, its length when opened, and its permission bits; the
+// descriptor is the caller's to close.
 struct ArchivoComun {
-  int fd = -1;
-  struct stat estado {};
+  Descriptor fd = sin_descriptor;
+  std::uint64_t largo = 0;
+  Permisos permisos = 0;
 };
+
 // Opens `ruta` for reading when it holds a regular file. Anything else at that name (a
 // folder, a named pipe, a device) is refused without waiting: a named pipe is opened
 // without blocking, and closed again.
@@ -37,9 +41,12 @@ std::variant<ArchivoComun, FalloLectura> abrir_archivo_comun(const std::filesyst
 
 // Every byte of a regular file, read with one call sized by the file's length (and more
 // when the file grew meanwhile). Anything else at that name (a folder, a named pipe, a
-// device) is refused without waiting and without reading it. Running out of memory
-// throws std::bad_alloc, with the file closed.
+// device) is refused without waiting and without reading it. A file longer than `tope`
+// bytes is refused as `demasiado_largo` as soon as that shows (from its length, or once
+// the bytes read pass it), so that neither a huge file nor an endless one is read whole.
+// Running out of memory throws std::bad_alloc, with the file closed.
 std::variant<TextoGrande, FalloLectura> leer_archivo(const std::filesystem::path& ruta,
-                                                     SistemaArchivos& so = sistema_real());
+                                                     SistemaArchivos& so = sistema_real(),
+                                                     std::uint64_t tope = std::numeric_limits<std::uint64_t>::max());
 
 }  // namespace tarvelo

@@ -11,7 +11,14 @@ namespace tarvelo {
 // invalid subpart, as Unicode recommends).
 std::string utf8_con_reemplazos(std::string_view bytes);
 
-// The path's bytes as UTF-8 text, with U+FFFD where they do not form valid text.
+// UTF-16 as UTF-8, each unpaired surrogate replaced by U+FFFD.
+std::string utf8_de_ancho(std::wstring_view ancho);
+
+// The path as UTF-8 text, with U+FFFD where it does not form valid text: its bytes on
+// Linux, its UTF-16 units on Windows.
 std::string texto_de_ruta(const std::filesystem::path& ruta);
+
+// A UTF-8 text as a path (on Windows, as UTF-16; on Linux, its bytes).
+std::filesystem::path ruta_de_texto(std::string_view texto);
 
 }  // namespace tarvelo

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 
@@ -251,6 +252,75 @@ TEST(AbrirLibro, SinMemoriaDaElMensajeDeAperturaEnVezDeTerminar) {
   EXPECT_TRUE(so.abiertos.empty());
   EXPECT_TRUE(candado_libre(carpeta.ruta()));
   EXPECT_EQ(prueba::leer(datos), R"({"version": 2})");
+}
+
+// Two data folders whose "datos.json" link to one book: each save would drop the other's
+// records, so the book is held by one of them at a time, through the lock beside it.
+TEST(AbrirLibro, UnLibroEnlazadoDesdeDosCarpetasSeAbreUnaVezALaVez) {
+  CarpetaTemporal tmp;
+  std::filesystem::create_directories(tmp / "nube");
+  std::filesystem::create_directories(tmp / "una");
+  std::filesystem::create_directories(tmp / "otra");
+  prueba::escribir(tmp / "nube/libro.json", R"({"version": 2})");
+  std::filesystem::create_symlink(tmp / "nube/libro.json", tmp / "una/datos.json");
+  std::filesystem::create_symlink("../nube/libro.json", tmp / "otra/datos.json");
+  {
+    auto una = abrir_libro(tmp / "una");
+    ASSERT_TRUE(una) << una.error().texto();
+    auto otra = abrir_libro(tmp / "otra");
+    ASSERT_FALSE(otra);
+    EXPECT_EQ(otra.error().cadena, std::vector<std::string>{"Tarvelo ya está abierta en otra ventana"});
+    EXPECT_TRUE(candado_libre(tmp / "otra")) << "the refused opening holds nothing";
+    EXPECT_FALSE(abrir_libro(tmp / "nube")) << "nor is the book's own folder free";
+  }
+  auto otra = abrir_libro(tmp / "otra");
+  ASSERT_TRUE(otra) << otra.error().texto();
+  EXPECT_FALSE(abrir_libro(tmp / "una"));
+}
+
+// A link to a book in the data folder itself takes that one lock only.
+TEST(AbrirLibro, UnEnlaceDentroDeLaMismaCarpetaNoSeBloqueaASiMismo) {
+  CarpetaTemporal carpeta;
+  prueba::escribir(carpeta / "libro.json", R"({"version": 2})");
+  std::filesystem::create_symlink("libro.json", carpeta / "datos.json");
+  auto r = abrir_libro(carpeta.ruta());
+  ASSERT_TRUE(r) << r.error().texto();
+  EXPECT_EQ(nombres_en(carpeta.ruta()), (std::set<std::string>{"datos.json", "en-uso.lock", "libro.json"}));
+}
+
+// Where the book's folder cannot hold a lock, the opening refuses rather than open unguarded.
+TEST(AbrirLibro, SiNoSePuedeReservarElLibroEnlazadoNoSeAbre) {
+  CarpetaTemporal tmp;
+  std::filesystem::create_directories(tmp / "nube");
+  std::filesystem::create_directories(tmp / "datos");
+  prueba::escribir(tmp / "nube/libro.json", R"({"version": 2})");
+  std::filesystem::create_symlink(tmp / "nube/libro.json", tmp / "datos/datos.json");
+  SistemaFalso so;
+  so.fallar(Llamada::Bloquear, ENOLCK, 2);  // the first lock is the data folder's
+  auto r = abrir_libro(tmp / "datos", so);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().texto(), "No pude reservar los datos: No locks available (os error 37)");
+  EXPECT_TRUE(so.abiertos.empty());
+  EXPECT_TRUE(candado_libre(tmp / "datos"));
+}
+
+// A "datos.json" of 4 GiB is refused from its length, as the parser would refuse its text,
+// and one of the system's endless files behind a link is read no further than that.
+TEST(AbrirLibro, UnDocumentoMasLargoQueElQueAceptaElLectorSeRechazaSinLeerlo) {
+  CarpetaTemporal carpeta;
+  const auto datos = carpeta / "datos.json";
+  prueba::escribir(datos, "");
+  std::filesystem::resize_file(datos, std::uintmax_t{1} << 32);  // sparse: takes no disk
+  SistemaFalso so;
+  auto r = abrir_libro(carpeta.ruta(), so);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().cadena,
+            std::vector<std::string>{"No pude abrir " + datos.string() +
+                                     " (No es un archivo válido (document too large at line 1 column 0))" +
+                                     aviso_respaldos});
+  EXPECT_EQ(std::count(so.registro.begin(), so.registro.end(), Llamada::Leer), 0);
+  EXPECT_TRUE(so.abiertos.empty());
+  EXPECT_TRUE(candado_libre(carpeta.ruta()));
 }
 
 struct CasoSistema {

@@ -360,7 +360,9 @@ TEST_F(GuardarLibro, UnDatosQueEsEnlaceSeGuardaDondeApunta) {
   EXPECT_EQ(prueba::leer(libro), texto_de(nuevo));
   EXPECT_EQ(permisos_de(libro), 0640u);
   EXPECT_EQ(prueba::leer(respaldos / "datos-2025-12-16.json"), texto_de(viejo));
-  EXPECT_EQ(nombres_en(carpeta / "nube"), std::set<std::string>{"libro.json"});
+  // Nothing of the save is left beside the book; the lock file is the opening's, which
+  // locks the folder where the book really is.
+  EXPECT_EQ(nombres_en(carpeta / "nube"), (std::set<std::string>{"en-uso.lock", "libro.json"}));
 }
 
 TEST_F(GuardarLibro, UnaTuberiaNoDetieneElGuardado) {

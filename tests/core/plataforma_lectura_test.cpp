@@ -124,6 +124,34 @@ TEST(LeerArchivo, LoQueNoEsUnArchivoComunSeRechazaSinLeerlo) {
   }
 }
 
+// A file of the system whose length says nothing and whose bytes never end is read no
+// further than the limit, and so is a file longer than it.
+TEST(LeerArchivo, NoPasaDelTope) {
+  SistemaFalso so;
+  const auto sin_fin = leer_archivo("/proc/self/pagemap", so, 100000);
+  ASSERT_TRUE(std::holds_alternative<FalloLectura>(sin_fin)) << "read whole";
+  EXPECT_TRUE(std::get<FalloLectura>(sin_fin).demasiado_largo) << texto_de(sin_fin);
+  EXPECT_LE(std::count(so.registro.begin(), so.registro.end(), Llamada::Leer), 4);
+  EXPECT_TRUE(so.abiertos.empty());
+
+  CarpetaTemporal carpeta;
+  prueba::escribir(carpeta / "datos", std::string(1000, 'x'));
+  SistemaFalso sin_leer;
+  const auto largo = leer_archivo(carpeta / "datos", sin_leer, 999);
+  ASSERT_TRUE(std::holds_alternative<FalloLectura>(largo));
+  EXPECT_TRUE(std::get<FalloLectura>(largo).demasiado_largo);
+  EXPECT_EQ(std::count(sin_leer.registro.begin(), sin_leer.registro.end(), Llamada::Leer), 0);
+  const auto justo = leer_archivo(carpeta / "datos", sistema_real(), 1000);
+  ASSERT_TRUE(std::holds_alternative<TextoGrande>(justo));
+  EXPECT_EQ(std::get<TextoGrande>(justo).size(), 1000u);
+
+  // It grew past the limit after it was measured.
+  LargoCambiado crecido(-500);
+  const auto crecio = leer_archivo(carpeta / "datos", crecido, 700);
+  ASSERT_TRUE(std::holds_alternative<FalloLectura>(crecio));
+  EXPECT_TRUE(std::get<FalloLectura>(crecio).demasiado_largo);
+}
+
 // Memory that runs out while the bytes come in leaves nothing open.
 class SinMemoria : public SistemaFalso {
  public:

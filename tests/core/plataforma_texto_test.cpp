@@ -1,4 +1,4 @@
-// The OS error text and paths shown as text.
+// The OS error text and paths shown as text; the UTF-8 table is the same on both systems.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 namespace tarvelo {
 namespace {
 
+#ifndef _WIN32
 TEST(TextoErrorSo, MensajeDelSistemaYCodigo) {
   EXPECT_EQ(texto_error_so(ENOENT), "No such file or directory (os error 2)");
   EXPECT_EQ(texto_error_so(EACCES), "Permission denied (os error 13)");
@@ -19,6 +20,7 @@ TEST(TextoErrorSo, MensajeDelSistemaYCodigo) {
   EXPECT_TRUE(raro.ends_with(" (os error 98765)")) << raro;
   EXPECT_GT(raro.size(), std::string(" (os error 98765)").size()) << raro;
 }
+#endif
 
 struct CasoUtf8 {
   const char* nombre;
@@ -51,10 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoUtf8{"ByteFF", "\xFF", R}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+#ifndef _WIN32
 TEST(TextoDeRuta, MuestraLosBytesDeLaRutaComoTexto) {
   EXPECT_EQ(texto_de_ruta("/tmp/a\xF1o/datos.json"), "/tmp/a" + R + "o/datos.json");
   EXPECT_EQ(texto_de_ruta("/tmp/a\xC3\xB1o"), "/tmp/a\xC3\xB1o");
 }
+#endif
 
 }  // namespace
 }  // namespace tarvelo

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace tarvelo {
@@ -21,5 +22,7 @@ std::string texto_error_so(int codigo) {
   const char* mensaje = mensaje_de(strerror_r(codigo, buffer, sizeof buffer), buffer);
   return fmt::format("{} (os error {})", mensaje, codigo);
 }
+
+int ultimo_error_so() { return errno; }
 
 }  // namespace tarvelo

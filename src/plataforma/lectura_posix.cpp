@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fmt/format.h>
@@ -11,11 +12,16 @@
 
 namespace tarvelo {
 
+bool FalloLectura::no_existe() const { return no_es_archivo == nullptr && !demasiado_largo && codigo == ENOENT; }
+
 std::string FalloLectura::texto() const {
   if (no_es_archivo != nullptr) return fmt::format("no es un archivo común (es {})", no_es_archivo);
   return texto_error_so(codigo);
 }
 
+namespace {
+
+// What `leer_archivo` says of a name that holds `modo`, which is no regular file.
 FalloLectura no_es_archivo_comun(mode_t modo) {
   if (S_ISDIR(modo)) return FalloLectura{0, "una carpeta"};
   if (S_ISFIFO(modo)) return FalloLectura{0, "una tubería con nombre"};
@@ -23,8 +29,6 @@ FalloLectura no_es_archivo_comun(mode_t modo) {
   if (S_ISSOCK(modo)) return FalloLectura{0, "un socket"};
   return FalloLectura{0, "un archivo de otra clase"};
 }
-
-namespace {
 
 // Reads into [destino, destino + cuantos) until it is full or the file ends; the bytes
 // read, or -1 with errno set.
@@ -44,37 +48,41 @@ ssize_t leer_lleno(SistemaArchivos& so, int fd, char* destino, std::size_t cuant
 
 std::variant<ArchivoComun, FalloLectura> abrir_archivo_comun(const std::filesystem::path& ruta, SistemaArchivos& so) {
   // Opening a named pipe without O_NONBLOCK waits for a writer, for ever.
-  ArchivoComun a;
-  a.fd = so.abrir(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-  if (a.fd < 0) return FalloLectura{errno};
-  CerrarAlSalir cierre{so, a.fd};
-  if (so.estado(a.fd, &a.estado) != 0) return FalloLectura{errno};
-  if (!S_ISREG(a.estado.st_mode)) return no_es_archivo_comun(a.estado.st_mode);
+  const int fd = so.abrir(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  if (fd < 0) return FalloLectura{errno};
+  CerrarAlSalir cierre{so, fd};
+  struct stat st {};
+  if (so.estado(fd, &st) != 0) return FalloLectura{errno};
+  if (!S_ISREG(st.st_mode)) return no_es_archivo_comun(st.st_mode);
   cierre.fd = -1;  // open for the caller
-  return a;
+  return ArchivoComun{fd, static_cast<std::uint64_t>(st.st_size), static_cast<Permisos>(st.st_mode & 07777)};
 }
 
-std::variant<TextoGrande, FalloLectura> leer_archivo(const std::filesystem::path& ruta, SistemaArchivos& so) {
+std::variant<TextoGrande, FalloLectura> leer_archivo(const std::filesystem::path& ruta, SistemaArchivos& so,
+                                                     std::uint64_t tope) {
   auto abierto = abrir_archivo_comun(ruta, so);
   if (auto* fallo = std::get_if<FalloLectura>(&abierto)) return *fallo;
   const ArchivoComun archivo = std::get<ArchivoComun>(abierto);
   const int fd = archivo.fd;
   const CerrarAlSalir cierre{so, fd};
-  const struct stat& st = archivo.estado;
+  const FalloLectura demasiado_largo{0, nullptr, true};
+  if (archivo.largo > tope) return demasiado_largo;
 
   TextoGrande bytes;
-  bytes.resize(static_cast<std::size_t>(st.st_size));
+  bytes.resize(static_cast<std::size_t>(archivo.largo));
   const ssize_t leidos = leer_lleno(so, fd, bytes.data(), bytes.size());
   if (leidos < 0) return FalloLectura{errno};
   if (static_cast<std::size_t>(leidos) < bytes.size()) {  // it shrank meanwhile
     bytes.resize(static_cast<std::size_t>(leidos));
     return bytes;
   }
-  // It may have grown since it was measured: the rest, a slice at a time.
+  // It may have grown since it was measured, or be one of the system's files whose length
+  // says nothing (under /proc): the rest, a slice at a time, never past the limit.
   char trozo[1 << 16];
   for (;;) {
     const ssize_t n = leer_lleno(so, fd, trozo, sizeof trozo);
     if (n < 0) return FalloLectura{errno};
+    if (static_cast<std::uint64_t>(n) > tope - std::min<std::uint64_t>(tope, bytes.size())) return demasiado_largo;
     bytes.append(trozo, static_cast<std::size_t>(n));
     if (static_cast<std::size_t>(n) < sizeof trozo) return bytes;
   }

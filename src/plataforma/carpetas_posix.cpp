@@ -30,6 +30,18 @@ std::optional<std::string> entre_comillas(std::string_view v) {
 
 }  // namespace
 
+std::optional<std::filesystem::path> variable_de_entorno(const char* nombre) {
+  const char* valor = std::getenv(nombre);
+  if (valor == nullptr) return std::nullopt;
+  return std::filesystem::path(valor);
+}
+
+std::optional<int> crear_carpetas(const std::filesystem::path& carpeta) {
+  std::error_code ec;
+  if (!std::filesystem::create_directories(carpeta, ec) && ec) return ec.value();
+  return std::nullopt;
+}
+
 std::optional<std::filesystem::path> carpeta_de_aplicaciones() {
   if (auto datos = ruta_absoluta_de("XDG_DATA_HOME")) return datos;
   if (auto casa = ruta_absoluta_de("HOME")) return *casa / ".local" / "share";

@@ -1,0 +1,26 @@
+#pragma once
+// Code points in UTF-8 text, shared by the trimming and the lower-casing.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tarvelo {
+
+// The code point that starts at `texto[i]` and how many bytes it takes; for a byte that
+// starts no well-formed sequence, -1 and the length of the maximal invalid subpart (at
+// least 1), as Unicode recommends for replacing it with one U+FFFD.
+struct PuntoUtf8 {
+  char32_t punto;  // U+FFFF + 1 stands for "invalid"
+  std::size_t largo;
+  bool valido() const { return punto <= 0x10FFFF; }
+};
+PuntoUtf8 punto_en(std::string_view texto, std::size_t i);
+
+// Unicode's White_Space property (a fixed list of 25 code points).
+bool es_espacio_blanco(char32_t c);
+
+// Appends `c` as UTF-8.
+void agregar_utf8(std::string& destino, char32_t c);
+
+}  // namespace tarvelo

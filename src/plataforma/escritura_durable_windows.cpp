@@ -1,0 +1,141 @@
+#include "plataforma/escritura_durable.hpp"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+#include "plataforma/error_so.hpp"
+
+namespace tarvelo {
+
+std::string FalloEscritura::texto() const {
+  if (paso == Paso::Escribir && codigo == 0) return "failed to write whole buffer";
+  return texto_error_so(codigo);
+}
+
+namespace {
+
+using Paso = FalloEscritura::Paso;
+
+int codigo() { return static_cast<int>(GetLastError()); }
+
+// Every byte, through short writes.
+std::optional<FalloEscritura> escribir_todo(SistemaArchivos& so, Descriptor h, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const auto pedir = static_cast<unsigned long>(std::min<std::size_t>(bytes.size(), std::size_t{1} << 30));
+    unsigned long n = 0;
+    if (!so.escribir(h, bytes.data(), pedir, &n)) return FalloEscritura{Paso::Escribir, codigo()};
+    if (n == 0) return FalloEscritura{Paso::Escribir, 0};
+    bytes.remove_prefix(n);
+  }
+  return std::nullopt;
+}
+
+// Every byte of `origen` from where it stands to its end.
+std::optional<FalloEscritura> copiar_todo(SistemaArchivos& so, Descriptor origen, Descriptor h) {
+  char trozo[1 << 16];
+  for (;;) {
+    unsigned long n = 0;
+    if (!so.leer(origen, trozo, sizeof trozo, &n)) return FalloEscritura{Paso::Leer, codigo()};
+    if (n == 0) return std::nullopt;
+    if (auto fallo = escribir_todo(so, h, std::string_view(trozo, n))) return fallo;
+  }
+}
+
+// A new, empty file at `ruta`. Deleting first removes a symbolic link planted there (its
+// name only); creating with CREATE_NEW and without following a reparse point then never
+// opens what a link or junction names, and fails if anything stands there again.
+Descriptor crear_de_cero(SistemaArchivos& so, const std::filesystem::path& ruta) {
+  // Whatever refuses the deletion (a folder, a junction, a file held open) makes the
+  // creation below fail with its own reason.
+  so.borrar(ruta.c_str());
+  return so.abrir(ruta.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
+}
+
+// Antivirus scanners, search indexers and sync clients open a file that was just written
+// for a moment; a move refused then goes through a little later. A program that keeps the
+// file open without sharing it keeps refusing, and the move fails.
+constexpr unsigned long esperas_del_reemplazo[] = {50, 100, 150, 200};
+
+bool reintentable(DWORD c) { return c == ERROR_SHARING_VIOLATION || c == ERROR_ACCESS_DENIED || c == ERROR_LOCK_VIOLATION; }
+
+bool mover(SistemaArchivos& so, const std::filesystem::path& temporal, const std::filesystem::path& destino) {
+  if (so.renombrar(temporal.c_str(), destino.c_str())) return true;
+  for (const unsigned long espera : esperas_del_reemplazo) {
+    const DWORD c = GetLastError();
+    if (!reintentable(c)) return false;
+    so.esperar(espera);
+    if (so.renombrar(temporal.c_str(), destino.c_str())) return true;
+  }
+  return false;
+}
+
+template <class Llenar>
+std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino,
+                                         SistemaArchivos& so, Llenar&& llenar) {
+  const Descriptor h = crear_de_cero(so, temporal);
+  if (h == sin_descriptor) return FalloEscritura{Paso::Crear, codigo()};
+
+  if (auto fallo = llenar(h)) {
+    so.cerrar(h);
+    return fallo;
+  }
+  if (!so.sincronizar(h)) {
+    const int c = codigo();
+    so.cerrar(h);
+    return FalloEscritura{Paso::Sincronizar, c};
+  }
+  if (!so.cerrar(h)) return FalloEscritura{Paso::Cerrar, codigo()};
+  // A file written in place (the export) is its own temporary.
+  if (temporal != destino && !mover(so, temporal, destino)) return FalloEscritura{Paso::Reemplazar, codigo()};
+  return std::nullopt;
+}
+
+// The path as the user would write it: without the "\\?\" that the system puts in front of
+// the names it resolves.
+std::filesystem::path sin_prefijo_largo(std::wstring ruta) {
+  if (ruta.starts_with(L"\\\\?\\UNC\\")) return std::filesystem::path(L"\\\\" + ruta.substr(8));
+  if (ruta.starts_with(L"\\\\?\\")) return std::filesystem::path(ruta.substr(4));
+  return std::filesystem::path(ruta);
+}
+
+}  // namespace
+
+std::optional<FalloEscritura> escribir_durable(const std::filesystem::path& temporal,
+                                               const std::filesystem::path& destino, std::string_view bytes,
+                                               std::optional<Permisos>, SistemaArchivos& so) {
+  return reemplazar(temporal, destino, so, [&](Descriptor h) { return escribir_todo(so, h, bytes); });
+}
+
+std::optional<FalloEscritura> copiar_durable(Descriptor origen, const std::filesystem::path& temporal,
+                                             const std::filesystem::path& destino, std::optional<Permisos>,
+                                             SistemaArchivos& so) {
+  return reemplazar(temporal, destino, so, [&](Descriptor h) { return copiar_todo(so, origen, h); });
+}
+
+std::variant<std::filesystem::path, ErrorSo> seguir_enlaces(const std::filesystem::path& ruta) {
+  const DWORD atributos = GetFileAttributesW(ruta.c_str());
+  if (atributos == INVALID_FILE_ATTRIBUTES || !(atributos & FILE_ATTRIBUTE_REPARSE_POINT)) return ruta;
+  HANDLE h = CreateFileW(ruta.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD c = GetLastError();
+    // A link that names nothing: the save makes the file it names, as on Linux.
+    if (c == ERROR_FILE_NOT_FOUND || c == ERROR_PATH_NOT_FOUND) return ruta;
+    return ErrorSo{static_cast<int>(c)};
+  }
+  std::wstring final(MAX_PATH, L'\0');
+  DWORD n = GetFinalPathNameByHandleW(h, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
+  if (n >= final.size()) {
+    final.resize(n);
+    n = GetFinalPathNameByHandleW(h, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
+  }
+  const DWORD c = GetLastError();
+  CloseHandle(h);
+  if (n == 0 || n >= final.size()) return ErrorSo{static_cast<int>(c)};
+  final.resize(n);
+  return sin_prefijo_largo(final);
+}
+
+}  // namespace tarvelo
