@@ -1,5 +1,5 @@
 # The two set-up commands: `make run` and `make test`.
-.PHONY: run test build deps bench capturas clean
+.PHONY: run test test-windows build deps bench capturas clean
 
 deps:
 	@bash scripts/install-deps
@@ -15,6 +15,13 @@ test: deps
 	cmake --preset test
 	cmake --build --preset test
 	ctest --preset test
+	$(MAKE) test-windows
+
+# The Qt-free libraries and their tests cross-built for Windows, run under Wine.
+test-windows: deps
+	cmake --preset windows
+	cmake --build --preset windows
+	ctest --preset windows
 
 # A PNG of every page of the window, drawn off screen, into capturas/.
 capturas: build

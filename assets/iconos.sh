@@ -11,5 +11,5 @@ dibujar 512 logo.png
 for lado in 16 24 32 48 64 128 256; do
   dibujar "$lado" "iconos/tarvelo-$lado.png"
 done
-# The Windows program icon: the seven sizes in one .ico for tarvelo.rc.
-/usr/bin/convert $(for lado in 16 24 32 48 64 128 256; do echo "iconos/tarvelo-$lado.png"; done) tarvelo.ico
+# The Windows program icon: the seven sizes in one .ico for tarvelo.rc, each kept as its PNG.
+python3 ico_de_pngs.py tarvelo.ico $(for lado in 16 24 32 48 64 128 256; do echo "iconos/tarvelo-$lado.png"; done)

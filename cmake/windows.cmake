@@ -14,6 +14,8 @@ target_include_directories(fmt_solo_cabeceras SYSTEM INTERFACE ${fmt_incluye})
 target_compile_definitions(fmt_solo_cabeceras INTERFACE FMT_HEADER_ONLY)
 add_library(fmt::fmt ALIAS fmt_solo_cabeceras)
 
+enable_language(RC)
+
 # Unicode and wide-character Win32 calls everywhere; no min/max macros.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 # localtime_r and the other reentrant calls that MinGW-w64 offers.

@@ -15,6 +15,7 @@
 #include "plataforma/escritura_durable.hpp"
 #include "plataforma/lectura.hpp"
 #include "plataforma/memoria_grande.hpp"
+#include "plataforma/revelar.hpp"
 #include "plataforma/texto_de_ruta.hpp"
 #include "plataforma_ayudas_windows.hpp"
 #include "plataforma_sistema_falso_windows.hpp"
@@ -303,6 +304,32 @@ TEST(MemoriaGrandeWindows, BloquesEnterosYUnaListaQueCrece) {
   std::vector<std::uint64_t, AsignadorGrande<std::uint64_t>> v;
   for (std::uint64_t i = 0; i < 3 * mib / sizeof(std::uint64_t); ++i) v.push_back(i * 3);
   for (std::uint64_t i = 0; i < v.size(); ++i) ASSERT_EQ(v[i], i * 3);
+}
+
+}  // namespace
+}  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+TEST(RevelarWindows, ElArchivoSeEligeEnSuCarpetaYSinArchivoSeAbreLaCarpeta) {
+  CarpetaTemporal carpeta;
+  const auto archivo = carpeta / (nombre_raro + ".csv");
+  prueba::escribir(archivo, "x");
+  EXPECT_EQ(pedido_para_revelar(archivo), (PedidoRevelar{true, archivo}));
+  EXPECT_EQ(pedido_para_revelar(carpeta.ruta()), (PedidoRevelar{false, carpeta.ruta()}));
+  EXPECT_EQ(pedido_para_revelar(carpeta / "datos.json"), (PedidoRevelar{false, carpeta.ruta()}))
+      << "a file that is gone: its folder";
+
+  const auto antes = std::filesystem::current_path();
+  std::filesystem::current_path(carpeta.ruta());
+  const PedidoRevelar relativo = pedido_para_revelar(ruta_de_texto(nombre_raro + ".csv"));
+  std::filesystem::current_path(antes);
+  EXPECT_EQ(relativo, (PedidoRevelar{true, archivo})) << "made absolute for the file manager";
+
+  EXPECT_EQ(linea_de_explorador(PedidoRevelar{true, L"C:\\Users\\Ana\\Año \U0001F6D2\\tarvelo-2025-03-14.csv"}),
+            L"explorer.exe /select,\"C:\\Users\\Ana\\Año \U0001F6D2\\tarvelo-2025-03-14.csv\"");
+  EXPECT_EQ(linea_de_explorador(PedidoRevelar{false, L"C:\\datos"}), L"explorer.exe \"C:\\datos\"");
 }
 
 }  // namespace

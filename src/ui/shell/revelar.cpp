@@ -9,6 +9,10 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#ifdef _WIN32
+#include "plataforma/revelar.hpp"
+#endif
+
 namespace tarvelo {
 
 QString a_qstring(const std::filesystem::path& ruta) {
@@ -33,6 +37,10 @@ QString uri_de_archivo(const std::filesystem::path& ruta) {
 }
 
 void revelar(const std::filesystem::path& ruta) {
+#ifdef _WIN32
+  revelar_en_explorador(ruta);
+  return;
+#endif
   const QFileInfo item(a_qstring(ruta));
   const QUrl carpeta = QUrl::fromLocalFile(item.isDir() ? item.absoluteFilePath() : item.absolutePath());
   QDBusConnection bus = QDBusConnection::sessionBus();
