@@ -1,7 +1,8 @@
 #pragma once
 // Memory for the few blocks of megabytes that opening a book fills (its text, its tree, its
 // list of purchases), on the system's large pages where it has them: touching fifteen megabytes of ordinary pages
-// costs thousands of page faults, which on some machines take longer than parsing them.
+// costs thousands of page faults, which on some machines take longer than parsing them. On
+// Windows the blocks are VirtualAlloc's plain pages.
 
 #include <cstddef>
 #include <cstdint>

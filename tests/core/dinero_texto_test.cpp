@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unicode/locid.h>
 #endif
 
@@ -63,7 +65,15 @@ TEST(Minusculas, LasQueDifierenEntreSistemas) {
 #endif
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+TEST(Minusculas, NoDependeDelIdiomaDelSistema) {
+  const LCID antes = GetThreadLocale();
+  ASSERT_TRUE(SetThreadLocale(MAKELCID(MAKELANGID(LANG_TURKISH, SUBLANG_TURKISH_TURKEY), SORT_DEFAULT)));
+  const std::string resultado = minusculas("MIL");
+  SetThreadLocale(antes);
+  EXPECT_EQ(resultado, "mil");  // not "mıl"
+}
+#else
 TEST(Minusculas, NoDependeDelIdiomaDelSistema) {
   const icu::Locale antes = icu::Locale::getDefault();
   UErrorCode estado = U_ZERO_ERROR;
