@@ -40,8 +40,11 @@ if(TARVELO_TESTS)
   if(NOT TARVELO_WINE)
     message(FATAL_ERROR "wine64 is missing: the Windows tests run under Wine")
   endif()
-  # A private prefix inside the build folder, and no Wine chatter in the tests' output.
+  # A private prefix inside the build folder, no Wine chatter in the tests' output, no
+  # display (nothing here draws), and no offer to install Mono or Gecko, which would wait
+  # for a click.
   set(TARVELO_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
-  set(CMAKE_CROSSCOMPILING_EMULATOR
-      ${CMAKE_COMMAND} -E env WINEPREFIX=${TARVELO_WINEPREFIX} WINEDEBUG=-all ${TARVELO_WINE})
+  set(TARVELO_WINE_ENTORNO ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+      WINEPREFIX=${TARVELO_WINEPREFIX} WINEDEBUG=-all "WINEDLLOVERRIDES=mscoree,mshtml=")
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${TARVELO_WINE_ENTORNO} ${TARVELO_WINE})
 endif()
