@@ -60,6 +60,17 @@ std::optional<std::vector<Parte>> juntar_partes(const std::vector<Parte>& partes
 
 }  // namespace
 
+const Gasto* buscar_gasto(const Libro& libro, Id gasto) {
+  const auto g = std::find_if(libro.gastos.begin(), libro.gastos.end(), [gasto](const Gasto& x) { return x.id == gasto; });
+  return g == libro.gastos.end() ? nullptr : &*g;
+}
+
+Monto total_de_gasto(const Gasto& g) {
+  Monto total = g.prestado;
+  for (const Parte& p : g.salio) total = sumar(total, p.monto);
+  return total;
+}
+
 std::optional<std::size_t> posicion_deuda_ligada(const Libro& libro, Id gasto) {
   for (std::size_t i = 0; i < libro.deudas.size(); ++i) {
     if (libro.deudas[i].gasto_id == gasto) return i;

@@ -28,6 +28,12 @@ struct DatosGasto {
 // creating, changing or removing its debt. Gives the purchase's identifier.
 Resultado<Id> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto datos);
 
+// The purchase with that identifier, or null.
+const Gasto* buscar_gasto(const Libro& libro, Id gasto);
+
+// A purchase's total: its parts plus what was borrowed.
+Monto total_de_gasto(const Gasto& g);
+
 // The linked debt of a purchase: the first debt whose `gasto_id` is the purchase.
 std::optional<std::size_t> posicion_deuda_ligada(const Libro& libro, Id gasto);
 const Deuda* deuda_ligada(const Libro& libro, Id gasto);

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <unordered_map>
 
+#include "modelo/gastos.hpp"
+
 namespace tarvelo {
 
 std::vector<std::pair<Fecha, Monto>> dias_del_periodo(Fecha desde, Fecha hasta) {
@@ -39,11 +41,8 @@ ResumenPeriodo resumen_del_periodo(const Libro& libro, Fecha desde, Fecha hasta)
   for (const Gasto& g : libro.gastos) {
     const auto dia = posicion(g.fecha);
     if (!dia) continue;
-    Monto total = g.prestado;
-    for (const Parte& p : g.salio) {
-      total = sumar(total, p.monto);
-      sumar_a_persona(p.cuenta, p.monto, r.gastado_ella, r.gastado_yo);
-    }
+    const Monto total = total_de_gasto(g);
+    for (const Parte& p : g.salio) sumar_a_persona(p.cuenta, p.monto, r.gastado_ella, r.gastado_yo);
     r.total_gastado = sumar(r.total_gastado, total);
     r.total_prestado = sumar(r.total_prestado, g.prestado);
     r.dias[*dia].second = sumar(r.dias[*dia].second, total);

@@ -52,11 +52,6 @@ std::string texto_de_prestada(const Deuda* ligada, Monto prestado, std::string_v
                      formatear_monto(prestado), sufijo);
 }
 
-const Gasto* buscar_gasto(const Libro& libro, Id gasto) {
-  const auto g = std::find_if(libro.gastos.begin(), libro.gastos.end(), [gasto](const Gasto& x) { return x.id == gasto; });
-  return g == libro.gastos.end() ? nullptr : &*g;
-}
-
 std::string hora_corta(std::uint32_t segundo) {
   return fmt::format("{:02}:{:02}", segundo / 3600, segundo / 60 % 60);
 }
@@ -87,12 +82,6 @@ std::vector<VistaDeGasto> vistas_de_gastos(const Libro& libro, const std::vector
   const NombresDeCuentas nombres(libro);
   for (const Gasto* g : gastos) vistas.push_back(vista_de_gasto(libro, *g, ligadas[g->id], &nombres));
   return vistas;
-}
-
-Monto total_de_gasto(const Gasto& g) {
-  Monto total = g.prestado;
-  for (const Parte& p : g.salio) total = sumar(total, p.monto);
-  return total;
 }
 
 Resultado<std::uint32_t> leer_cuotas(std::string_view escrito) {

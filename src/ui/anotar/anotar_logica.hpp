@@ -63,14 +63,8 @@ std::vector<VistaDeGasto> vistas_de_gastos(const Libro& libro, const std::vector
 // The pill of the borrowed share: "Prestada (Juan) $500 · 3 cuotas".
 std::string texto_de_prestada(const Deuda* ligada, Monto prestado, std::string_view sufijo);
 
-// The purchase with that identifier, or null.
-const Gasto* buscar_gasto(const Libro& libro, Id gasto);
-
 // "14:30" for a second of the day.
 std::string hora_corta(std::uint32_t segundo);
-
-// A purchase's total: its parts plus what was borrowed.
-Monto total_de_gasto(const Gasto& g);
 
 // The installments as typed (already trimmed): empty is 1; digits with at most one leading "+".
 Resultado<std::uint32_t> leer_cuotas(std::string_view escrito);
