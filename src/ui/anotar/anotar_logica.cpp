@@ -37,11 +37,9 @@ std::vector<PildoraDeParte> partes_de_la_fila(const std::vector<Parte>& partes, 
   pildoras.reserve(partes.size());
   for (const Parte& p : partes) {
     const Cuenta* c = nombres ? nombres->cuenta(p.cuenta) : buscar_cuenta(libro, p.cuenta);
-    std::uint32_t color = color_sin_cuenta;
-    if (c != nullptr) color = c->dueno == Persona::Yo ? color_yo : color_ella;
     const bool es_tarjeta = c != nullptr && c->tipo == TipoCuenta::Tarjeta;
     const std::string nombre = nombres ? nombres->nombre(p.cuenta) : nombre_para_mostrar(libro, p.cuenta);
-    pildoras.push_back({color, fmt::format("{} {}{}", nombre,
+    pildoras.push_back({color_de_cuenta(c), fmt::format("{} {}{}", nombre,
                                            formatear_monto(p.monto), es_tarjeta ? sufijo : "")});
   }
   return pildoras;

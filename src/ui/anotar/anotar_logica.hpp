@@ -17,10 +17,7 @@
 
 namespace tarvelo {
 
-inline constexpr std::uint32_t color_ella = estilo::rosa_ella;
-inline constexpr std::uint32_t color_yo = estilo::azul_yo;
 inline constexpr std::uint32_t color_prestada = estilo::ambar;
-inline constexpr std::uint32_t color_sin_cuenta = estilo::gris_leyenda;
 
 inline constexpr char mensaje_cuotas_no_entendidas[] = "Escribí cuántas cuotas son, en números";
 

@@ -89,8 +89,7 @@ VistaDeDeuda vista_de_deuda(const Libro& libro, const NombresDeCuentas& nombres,
   v.id = d.id;
   v.saldada = esta_saldada(d);
   if (d.tarjeta) {
-    const Cuenta* tarjeta = buscar_cuenta(libro, *d.tarjeta);
-    v.punto = tarjeta ? (tarjeta->dueno == Persona::Ella ? estilo::rosa_ella : estilo::azul_yo) : color_gris;
+    v.punto = color_de_cuenta(buscar_cuenta(libro, *d.tarjeta));
     v.titulo = nombres.nombre(*d.tarjeta);
   } else {
     v.titulo = d.acreedor;
@@ -158,7 +157,7 @@ void items_entro_a(std::vector<ItemElegir<std::optional<Id>>>& items, const Libr
   const NombresDeCuentas nombres(libro);
   for (const Cuenta& c : libro.cuentas) {
     if (c.tipo == TipoCuenta::Tarjeta) continue;
-    items.push_back({c.id, nombres.nombre(c.id), c.dueno == Persona::Ella ? estilo::rosa_ella : estilo::azul_yo});
+    items.push_back({c.id, nombres.nombre(c.id), color_de_persona(c.dueno)});
   }
 }
 

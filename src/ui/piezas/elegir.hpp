@@ -15,7 +15,6 @@
 
 namespace tarvelo {
 
-estilo::Rgb color_de_persona(Persona p);
 const char* mostrar_persona(Persona p);  // "Ella", "Yo"
 
 // A pill toggle, with a dot in the owner's colour when `punto` is given.

@@ -16,14 +16,6 @@
 
 namespace tarvelo {
 
-inline constexpr std::uint32_t color_ella_plata = estilo::rosa_ella;
-inline constexpr std::uint32_t color_yo_plata = estilo::azul_yo;
-inline constexpr std::uint32_t color_verde_plata = estilo::verde;
-inline constexpr std::uint32_t color_rojo_plata = estilo::rojo;
-inline constexpr std::uint32_t color_gris_plata = estilo::gris_leyenda;
-inline constexpr std::uint32_t color_ambar_plata = estilo::ambar;
-inline constexpr std::uint32_t color_texto_plata = estilo::texto;
-
 // The movement list shows this many rows at most.
 inline constexpr std::size_t movimientos_a_mostrar = 60;
 
@@ -78,9 +70,9 @@ struct FilaMovimiento {
   friend bool operator==(const FilaMovimiento&, const FilaMovimiento&) = default;
 };
 
-FilaMovimiento fila_de_ingreso(const Libro& libro, const NombresDeCuentas& nombres, const Ingreso& i);
-FilaMovimiento fila_de_ajuste(const Libro& libro, const NombresDeCuentas& nombres, const Ajuste& a);
-FilaMovimiento fila_de_pase(const Libro& libro, const NombresDeCuentas& nombres, const Pase& p);
+FilaMovimiento fila_de_ingreso(const NombresDeCuentas& nombres, const Ingreso& i);
+FilaMovimiento fila_de_ajuste(const NombresDeCuentas& nombres, const Ajuste& a);
+FilaMovimiento fila_de_pase(const NombresDeCuentas& nombres, const Pase& p);
 
 // The `limite` most recent incomes, adjustments and transfers, newest first; those of one
 // moment keep incomes, then adjustments, then transfers, each in book order. Only the rows

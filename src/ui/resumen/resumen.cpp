@@ -79,8 +79,8 @@ class PaginaResumen : public Pagina {
 
     auto* cifras = new QWidget;
     auto* lc = fila(cifras, rem(0.5));
-    ella_ = new FilaDeResumen(estilo::rosa_ella, QString(), 0);
-    yo_ = new FilaDeResumen(estilo::azul_yo, QString(), 0);
+    ella_ = new FilaDeResumen(color_de_persona(Persona::Ella), QString(), 0);
+    yo_ = new FilaDeResumen(color_de_persona(Persona::Yo), QString(), 0);
     prestada_ = new FilaDeResumen(estilo::ambar, QStringLiteral("Prestada"), 0);
     con_id(ella_->monto, "gastado-ella");
     con_id(yo_->monto, "gastado-yo");

@@ -98,10 +98,10 @@ class AnotarLogica : public QObject {
     const Libro l = libro_con_tarjeta();
     const std::vector<Parte> partes = {{2, 150000}, {4, 300000}, {9, 5}, {1, 100}};
     const std::vector<PildoraDeParte> esperadas = {
-        {color_yo, "Efectivo (Yo) $1.500"},
-        {color_ella, "Visa $3.000 · 3 cuotas"},
-        {color_sin_cuenta, "? $0,05"},
-        {color_ella, "Efectivo (Ella) $1"},
+        {estilo::azul_yo, "Efectivo (Yo) $1.500"},
+        {estilo::rosa_ella, "Visa $3.000 · 3 cuotas"},
+        {estilo::gris_leyenda, "? $0,05"},
+        {estilo::rosa_ella, "Efectivo (Ella) $1"},
     };
     QCOMPARE(partes_de_la_fila(partes, l, " · 3 cuotas"), esperadas);
   }
