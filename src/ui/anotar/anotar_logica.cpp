@@ -1,12 +1,12 @@
 #include "ui/anotar/anotar_logica.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
 #include "dinero/dinero.hpp"
+#include "dinero/entero.hpp"
 #include "fechas/fechas.hpp"
 #include "modelo/cuentas.hpp"
 #include "modelo/deudas.hpp"
@@ -82,19 +82,6 @@ std::vector<VistaDeGasto> vistas_de_gastos(const Libro& libro, const std::vector
   return vistas;
 }
 
-Resultado<std::uint32_t> leer_cuotas(std::string_view escrito) {
-  if (escrito.empty()) return std::uint32_t{1};
-  if (escrito.front() == '+') escrito.remove_prefix(1);
-  std::uint32_t cuotas = 0;
-  const char* fin = escrito.data() + escrito.size();
-  // from_chars takes no sign of its own, so "-3" and "++3" fail here as they should.
-  const auto [donde, error] = std::from_chars(escrito.data(), fin, cuotas);
-  if (escrito.empty() || error != std::errc{} || donde != fin) {
-    return Rechazo{mensaje_cuotas_no_entendidas};
-  }
-  return cuotas;
-}
-
 std::optional<Id> cuenta_para_otra_parte(const Libro& libro, std::span<const Id> cuentas_en_uso) {
   for (const Cuenta& c : libro.cuentas) {
     if (c.tipo == TipoCuenta::Tarjeta) continue;
@@ -131,7 +118,7 @@ Resultado<DatosGasto> leer_gasto_escrito(const GastoEscrito& escrito, const Libr
   const bool con_tarjeta = std::any_of(datos.partes.begin(), datos.partes.end(),
                                        [&](const Parte& p) { return es_tarjeta(libro, p.cuenta); });
   if (con_tarjeta || datos.prestado > 0) {
-    const auto cuotas = leer_cuotas(escrito.cuotas);
+    const auto cuotas = leer_entero(escrito.cuotas, 1, mensaje_cuotas_no_entendidas);
     if (!cuotas) return Rechazo{cuotas.error()};
     const auto vence = leer_vencimiento(escrito.vence, ahora.fecha);
     if (!vence) return Rechazo{vence.error()};

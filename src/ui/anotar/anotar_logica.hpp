@@ -63,9 +63,6 @@ std::string texto_de_prestada(const Deuda* ligada, Monto prestado, std::string_v
 // "14:30" for a second of the day.
 std::string hora_corta(std::uint32_t segundo);
 
-// The installments as typed (already trimmed): empty is 1; digits with at most one leading "+".
-Resultado<std::uint32_t> leer_cuotas(std::string_view escrito);
-
 // The account that "otra parte" starts a row on: the first one that is not a card and
 // that no row names yet; none means borrowed money.
 std::optional<Id> cuenta_para_otra_parte(const Libro& libro, std::span<const Id> cuentas_en_uso);
