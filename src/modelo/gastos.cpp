@@ -17,24 +17,11 @@ namespace {
 
 inline constexpr char mensaje_negativo[] = "Los montos no pueden ser negativos";
 
-// The first account with each identifier, so that looking up every part stays linear.
-using CuentasPorId = std::unordered_map<Id, const Cuenta*>;
-
-CuentasPorId cuentas_por_id(const Libro& libro) {
-  CuentasPorId indice;
-  for (const Cuenta& c : libro.cuentas) indice.try_emplace(c.id, &c);
-  return indice;
-}
-
-const Cuenta* buscar(const CuentasPorId& indice, Id cuenta) {
-  const auto it = indice.find(cuenta);
-  return it == indice.end() ? nullptr : it->second;
-}
-
-std::vector<Parte> de_tarjeta(const std::vector<Parte>& partes, const CuentasPorId& indice) {
+// The parts, in order, whose account exists and is a credit card.
+std::vector<Parte> de_tarjeta(const std::vector<Parte>& partes, const IndiceDeCuentas& cuentas) {
   std::vector<Parte> tarjetas;
   for (const Parte& p : partes) {
-    const Cuenta* c = buscar(indice, p.cuenta);
+    const Cuenta* c = cuentas.cuenta(p.cuenta);
     if (c && c->tipo == TipoCuenta::Tarjeta) tarjetas.push_back(p);
   }
   return tarjetas;
@@ -84,7 +71,7 @@ const Deuda* deuda_ligada(const Libro& libro, Id gasto) {
 }
 
 std::vector<Parte> partes_con_tarjeta(const std::vector<Parte>& partes, const Libro& libro) {
-  return de_tarjeta(partes, cuentas_por_id(libro));
+  return de_tarjeta(partes, IndiceDeCuentas(libro.cuentas));
 }
 
 Monto pagado_de_deuda_ligada(const Libro& libro, std::optional<std::size_t> posicion) {
@@ -103,9 +90,9 @@ Resultado<Id> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto
   for (const Parte& p : *juntas) total = sumar(total, p.monto);
   if (total == 0) return Rechazo{"Poné cuánto se gastó"};
 
-  const CuentasPorId cuentas = cuentas_por_id(libro);
+  const IndiceDeCuentas cuentas(libro.cuentas);
   for (const Parte& p : *juntas) {
-    if (!buscar(cuentas, p.cuenta)) return Rechazo{mensaje_cuenta_no_existe};
+    if (!cuentas.cuenta(p.cuenta)) return Rechazo{mensaje_cuenta_no_existe};
   }
 
   const std::vector<Parte> tarjetas = de_tarjeta(*juntas, cuentas);
@@ -128,7 +115,7 @@ Resultado<Id> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto
     if (guardado == libro.gastos.end()) return Rechazo{"Ese gasto ya no existe"};
   }
 
-  const Cuenta* tarjeta = tarjetas.empty() ? nullptr : buscar(cuentas, tarjetas.front().cuenta);
+  const Cuenta* tarjeta = tarjetas.empty() ? nullptr : cuentas.cuenta(tarjetas.front().cuenta);
   std::string acreedor = tarjeta ? tarjeta->nombre : std::move(quien_presto);
 
   const std::optional<std::size_t> ligada = editando ? posicion_deuda_ligada(libro, *editando) : std::nullopt;

@@ -1,8 +1,8 @@
 #include "modelo/resumen.hpp"
 
 #include <chrono>
-#include <unordered_map>
 
+#include "modelo/cuentas.hpp"
 #include "modelo/gastos.hpp"
 
 namespace tarvelo {
@@ -28,13 +28,11 @@ ResumenPeriodo resumen_del_periodo(const Libro& libro, Fecha desde, Fecha hasta)
     return static_cast<std::size_t>(n);
   };
 
-  // The owner of the first account with each identifier.
-  std::unordered_map<Id, Persona> dueno_de;
-  for (const Cuenta& c : libro.cuentas) dueno_de.try_emplace(c.id, c.dueno);
+  const IndiceDeCuentas cuentas(libro.cuentas);
   auto sumar_a_persona = [&](Id cuenta, Monto monto, Monto& de_ella, Monto& de_yo) {
-    const auto it = dueno_de.find(cuenta);
-    if (it == dueno_de.end()) return;
-    Monto& destino = it->second == Persona::Ella ? de_ella : de_yo;
+    const Cuenta* c = cuentas.cuenta(cuenta);
+    if (c == nullptr) return;
+    Monto& destino = c->dueno == Persona::Ella ? de_ella : de_yo;
     destino = sumar(destino, monto);
   };
 

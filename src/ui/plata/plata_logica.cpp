@@ -30,18 +30,16 @@ Id cuenta_elegida_distinta(const Libro& libro, std::optional<Id> elegida, Id otr
 }
 
 CifrasDeCuentas cifras_de_cuentas(const Libro& libro) {
-  CifrasDeCuentas cifras;
+  CifrasDeCuentas cifras{IndiceDeCuentas(libro.cuentas), std::vector<CifraDeCuenta>(libro.cuentas.size())};
   const std::vector<SaldoDeCuenta> saldos = saldos_de_cuentas(libro);
   for (std::size_t i = 0; i < libro.cuentas.size(); ++i) {
-    const Cuenta& c = libro.cuentas[i];
-    CifraDeCuenta& cifra = cifras[c.id];
-    if (c.tipo == TipoCuenta::Tarjeta) continue;  // a card shows what is owed on it instead
-    cifra.saldo = saldos[i].saldo;
-    cifra.recibio = saldos[i].recibio;
+    if (libro.cuentas[i].tipo == TipoCuenta::Tarjeta) continue;  // a card shows what is owed on it instead
+    cifras.por_posicion[i].saldo = saldos[i].saldo;
+    cifras.por_posicion[i].recibio = saldos[i].recibio;
   }
   for (const Deuda& d : libro.deudas) {
-    if (!d.tarjeta) continue;
-    if (auto it = cifras.find(*d.tarjeta); it != cifras.end()) it->second.deben = sumar(it->second.deben, pendiente(d));
+    const std::uint32_t i = d.tarjeta ? cifras.indice.posicion(*d.tarjeta) : IndiceDeCuentas::ninguna;
+    if (i != IndiceDeCuentas::ninguna) cifras.por_posicion[i].deben = sumar(cifras.por_posicion[i].deben, pendiente(d));
   }
   return cifras;
 }
@@ -63,7 +61,7 @@ VistaDePersona vista_de_persona(const Libro& libro, Persona persona, const Cifra
   bool anotada = false;
   Monto total = 0;
   for (const Cuenta* c : suyas) {
-    const CifraDeCuenta& cifra = cifras.at(c->id);
+    const CifraDeCuenta& cifra = *cifras.de(c->id);
     VistaDeCuenta cv{c->id, c->nombre, c->tipo == TipoCuenta::Tarjeta, {}, 0};
     if (cv.tarjeta) {
       cv.figura = cifra.deben != 0 ? fmt::format("Deben {}", formatear_monto(cifra.deben)) : "Sin deuda";

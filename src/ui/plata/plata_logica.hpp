@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "modelo/cuentas.hpp"
@@ -30,7 +29,17 @@ struct CifraDeCuenta {
   bool recibio = false;  // money ever came in
   Monto deben = 0;       // a card: what is still owed on it
 };
-using CifrasDeCuentas = std::unordered_map<Id, CifraDeCuenta>;
+// Every account's figures, by the account's place in the book; like the index, they hold
+// only while the book's accounts stay as they were.
+struct CifrasDeCuentas {
+  IndiceDeCuentas indice;
+  std::vector<CifraDeCuenta> por_posicion;
+  // The figures of the account with that identifier, or null when the book has none.
+  const CifraDeCuenta* de(Id cuenta) const {
+    const std::uint32_t i = indice.posicion(cuenta);
+    return i == IndiceDeCuentas::ninguna ? nullptr : &por_posicion[i];
+  }
+};
 CifrasDeCuentas cifras_de_cuentas(const Libro& libro);
 
 // The person's accounts, in book order.

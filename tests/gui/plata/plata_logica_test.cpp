@@ -196,8 +196,9 @@ class PlataLogica : public QObject {
     Libro l = cuatro_cuentas();
     l.pases.push_back(Pase{nuevo_id(l), FECHA_PRUEBA, 1, 4, 30000});
     const CifrasDeCuentas cifras = cifras_de_cuentas(l);
-    QVERIFY(cifras.at(4).recibio);
-    QCOMPARE(cifras.at(4).saldo, Monto{30000});
+    QVERIFY(cifras.de(4) != nullptr);
+    QVERIFY(cifras.de(4)->recibio);
+    QCOMPARE(cifras.de(4)->saldo, Monto{30000});
     const VistaDePersona yo = vista_de_persona(l, Persona::Yo, cifras);
     QCOMPARE(yo.cuentas[1].figura, std::string("$300"));
     QCOMPARE(yo.total, std::string("$300"));
