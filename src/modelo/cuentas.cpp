@@ -236,8 +236,6 @@ std::optional<Monto> plata_anotada(const Libro& libro, Persona persona, const st
   return total;
 }
 
-Monto plata_de(const Libro& libro, Persona persona) { return plata_anotada(libro, persona).value_or(0); }
-
 std::string nombre_para_mostrar(const Libro& libro, Id cuenta) {
   const Cuenta* c = buscar_cuenta(libro, cuenta);
   if (!c) return "?";

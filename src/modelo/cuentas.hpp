@@ -91,9 +91,8 @@ struct SaldoDeCuenta {
 std::vector<SaldoDeCuenta> saldos_de_cuentas(const Libro& libro);
 
 bool tiene_plata_anotada(const Libro& libro, Persona persona);
-// The balances of the person's non-card accounts that ever received money.
-Monto plata_de(const Libro& libro, Persona persona);
-// The same sum, or none when `tiene_plata_anotada` is false: both answers from one pass.
+// The sum of the balances of the person's non-card accounts that ever received money, or
+// none when `tiene_plata_anotada` is false: both answers from one pass.
 std::optional<Monto> plata_anotada(const Libro& libro, Persona persona);
 // The same from `saldos_de_cuentas(libro)`, for a screen that shows both people.
 std::optional<Monto> plata_anotada(const Libro& libro, Persona persona, const std::vector<SaldoDeCuenta>& saldos);

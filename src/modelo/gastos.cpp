@@ -70,10 +70,6 @@ const Deuda* deuda_ligada(const Libro& libro, Id gasto) {
   return pos ? &libro.deudas[*pos] : nullptr;
 }
 
-std::vector<Parte> partes_con_tarjeta(const std::vector<Parte>& partes, const Libro& libro) {
-  return de_tarjeta(partes, IndiceDeCuentas(libro.cuentas));
-}
-
 Monto pagado_de_deuda_ligada(const Libro& libro, std::optional<std::size_t> posicion) {
   return posicion ? pagado(libro.deudas[*posicion]) : 0;
 }

@@ -38,9 +38,6 @@ Monto total_de_gasto(const Gasto& g);
 std::optional<std::size_t> posicion_deuda_ligada(const Libro& libro, Id gasto);
 const Deuda* deuda_ligada(const Libro& libro, Id gasto);
 
-// The parts, in order, whose account exists and is a credit card.
-std::vector<Parte> partes_con_tarjeta(const std::vector<Parte>& partes, const Libro& libro);
-
 // What was paid on the linked debt at `posicion`; 0 when there is none.
 Monto pagado_de_deuda_ligada(const Libro& libro, std::optional<std::size_t> posicion);
 

@@ -143,6 +143,18 @@ TEST(GuardarGasto, PlataPrestadaCreaUnaDeudaConQuienPresto) {
   EXPECT_EQ(l.deudas.back().id, 44u);
 }
 
+// Only the card's part is owed, wherever it stands among the others.
+TEST(GuardarGasto, LaDeudaEsLaParteDeLaTarjeta) {
+  Libro l = libro_de_prueba();
+  const auto r = guardar_gasto(l, std::nullopt, compra({{1, 10}, {5, 20}, {3, 40}}, 0, "", 2));
+  ASSERT_TRUE(r.ok()) << r.error();
+  ASSERT_EQ(l.deudas.size(), 1u);
+  EXPECT_EQ(l.deudas[0].monto, 20);
+  EXPECT_EQ(l.deudas[0].tarjeta, std::optional<Id>(5));
+  EXPECT_EQ(l.deudas[0].acreedor, "Master");
+  EXPECT_EQ(l.gastos[0].salio, (std::vector<Parte>{{1, 10}, {5, 20}, {3, 40}}));
+}
+
 // ---- Editing ------------------------------------------------------------------
 
 // Three purchases, the middle one (42) on the card with its debt (43) between two other debts.
@@ -252,12 +264,6 @@ TEST_F(EditarGasto, UnGastoBorradoNoSePuedeEditar) {
 }
 
 // ---- Helpers ----------------------------------------------------------------
-
-TEST(PartesConTarjeta, SoloLasDeTarjetasQueExisten) {
-  const Libro l = libro_de_prueba();
-  const std::vector<Parte> partes{{1, 10}, {5, 20}, {99, 30}, {4, 40}};
-  EXPECT_EQ(partes_con_tarjeta(partes, l), (std::vector<Parte>{{5, 20}, {4, 40}}));
-}
 
 TEST(DeudaLigada, EsLaPrimeraDeLaCompra) {
   Libro l = libro_de_prueba();

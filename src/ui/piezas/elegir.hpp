@@ -23,10 +23,6 @@ Pulsable* chip(const QString& id, const QString& etiqueta, std::optional<estilo:
 using AlElegirCuenta = void (*)(TarveloApp&, Id);
 using AlElegirPersona = void (*)(TarveloApp&, Persona);
 
-// One chip "{prefijo}-{id}" per account that is not a card, in book order, in a row that
-// wraps. `elegida` 0 selects none.
-QWidget* elegir_cuenta(TarveloApp& app, const QString& prefijo, Id elegida, AlElegirCuenta al_elegir);
-
 // One option "{prefijo}-Ella" or "{prefijo}-Yo" labelled with the partner's name; the
 // caller puts both in one `recuadro`.
 Pulsable* elegir_persona(const QString& prefijo, TarveloApp& app, Persona elegida, AlElegirPersona al_elegir,
