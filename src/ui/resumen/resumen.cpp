@@ -11,6 +11,7 @@
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/piezas/texto_qt.hpp"
 #include "ui/resumen/fila_de_resumen.hpp"
 #include "ui/resumen/grafico.hpp"
 #include "ui/resumen/lista_del_periodo.hpp"
@@ -24,8 +25,6 @@ namespace tarvelo {
 using estilo::rem;
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* con_id(QLabel* l, const char* id) {
   l->setObjectName(QString::fromLatin1(id));
