@@ -24,9 +24,17 @@ struct DatosGasto {
   std::uint32_t cuotas = 1;
 };
 
+// What recording a purchase gives: what the status after it tells, so that nothing is
+// worked out twice.
+struct GastoGuardado {
+  Id id = 0;
+  Monto total = 0;               // its parts plus the borrowed money
+  const Deuda* deuda = nullptr;  // its debt in the book just changed; null when it owes nothing
+};
+
 // Records a new purchase (`editando` empty) or rewrites the one with that identifier,
-// creating, changing or removing its debt. Gives the purchase's identifier.
-Resultado<Id> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto datos);
+// creating, changing or removing its debt. Every check comes before the first change.
+Resultado<GastoGuardado> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto datos);
 
 // The purchase with that identifier, or null.
 const Gasto* buscar_gasto(const Libro& libro, Id gasto);

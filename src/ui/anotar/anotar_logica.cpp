@@ -132,14 +132,12 @@ Resultado<DatosGasto> leer_gasto_escrito(const GastoEscrito& escrito, const Libr
   return datos;
 }
 
-std::string texto_gasto_anotado(const Libro& libro, Id gasto, bool editando, const DatosGasto& datos) {
-  Monto total = datos.prestado;
-  for (const Parte& p : datos.partes) total = sumar(total, p.monto);
-  std::string texto = editando ? fmt::format("Cambios guardados ({})", formatear_monto(total))
-                               : fmt::format("Anotado: {}", formatear_monto(total));
-  const Deuda* ligada = deuda_ligada(libro, gasto);
-  if (ligada != nullptr && ligada->cuotas >= 2) {
-    texto += fmt::format(", en {} cuotas de {}", ligada->cuotas, formatear_monto(valor_cuota(*ligada)));
+std::string texto_gasto_anotado(const Libro& libro, const GastoGuardado& gasto, bool editando,
+                                const DatosGasto& datos) {
+  std::string texto = editando ? fmt::format("Cambios guardados ({})", formatear_monto(gasto.total))
+                               : fmt::format("Anotado: {}", formatear_monto(gasto.total));
+  if (gasto.deuda != nullptr && gasto.deuda->cuotas >= 2) {
+    texto += fmt::format(", en {} cuotas de {}", gasto.deuda->cuotas, formatear_monto(valor_cuota(*gasto.deuda)));
   }
   for (const Parte& p : datos.partes) {
     const Monto saldo = saldo_cuenta(libro, p.cuenta);

@@ -84,7 +84,8 @@ Resultado<DatosGasto> leer_gasto_escrito(const GastoEscrito& escrito, const Libr
                                          std::optional<Id> editando, FechaHora ahora);
 
 // The information shown after a purchase was recorded in `libro`: its total, the
-// installments of its debt and a warning for each part left on an account in red.
-std::string texto_gasto_anotado(const Libro& libro, Id gasto, bool editando, const DatosGasto& datos);
+// installments of its debt and a warning for each part of `datos` left on an account in red.
+std::string texto_gasto_anotado(const Libro& libro, const GastoGuardado& gasto, bool editando,
+                                const DatosGasto& datos);
 
 }  // namespace tarvelo
