@@ -18,6 +18,7 @@
 #include "comun/fechas_de_prueba.hpp"
 #include "comun/libro_de_prueba.hpp"
 #include "plataforma_ayudas.hpp"
+#include "plataforma_sistema_falso.hpp"
 
 namespace tarvelo {
 namespace {
@@ -40,11 +41,12 @@ TEST(Choque, UnGuardadoMatadoEnCualquierMomentoDejaUnLibroEntero) {
     escribir_libro(l, t);
     textos.insert(t);
   }
-  ASSERT_TRUE(guardar_libro(carpeta.ruta(), libros[0], HOY_PRUEBA));
+  prueba::SistemaFalso so;
+  ASSERT_TRUE(guardar_libro(carpeta.ruta(), libros[0], HOY_PRUEBA, so));
   // Kills land within a few saves' time, measured here: on a busy disk a save (its forced
   // writes above all) takes far longer than on an idle one.
   const auto antes = std::chrono::steady_clock::now();
-  ASSERT_TRUE(guardar_libro(carpeta.ruta(), libros[1], dias_despues(HOY_PRUEBA, -1)));
+  ASSERT_TRUE(guardar_libro(carpeta.ruta(), libros[1], dias_despues(HOY_PRUEBA, -1), so));
   const auto un_guardado = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - antes);
   const auto espera_maxima = static_cast<useconds_t>(std::max<std::int64_t>(25000, 3 * un_guardado.count()));
 
@@ -59,7 +61,7 @@ TEST(Choque, UnGuardadoMatadoEnCualquierMomentoDejaUnLibroEntero) {
     ASSERT_GE(hijo, 0);
     if (hijo == 0) {
       for (std::size_t i = muertes;; ++i) {
-        if (!guardar_libro(carpeta.ruta(), libros[i % libros.size()], hoy)) _exit(1);
+        if (!guardar_libro(carpeta.ruta(), libros[i % libros.size()], hoy, so)) _exit(1);
       }
     }
     usleep(std::uniform_int_distribution<useconds_t>(0, espera_maxima)(azar));

@@ -75,7 +75,9 @@ TEST_F(EscrituraDurable, LoQueHayEnElNombreTemporalNoSeSigueNiSeEscribe) {
       ASSERT_EQ(mkfifo(temporal.c_str(), 0600), 0);
     }
 
-    const auto escrito = prueba::a_tiempo(temporal, [&] { return escribir_durable(temporal, destino, nuevo); });
+    SistemaFalso so;
+    const auto escrito =
+        prueba::a_tiempo(temporal, [&] { return escribir_durable(temporal, destino, nuevo, std::nullopt, so); });
     ASSERT_TRUE(escrito.has_value()) << "the write waited on what stood at the temporary name";
     EXPECT_FALSE(escrito->has_value()) << (*escrito)->texto();
     EXPECT_EQ(prueba::leer(destino), nuevo);

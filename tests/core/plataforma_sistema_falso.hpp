@@ -1,15 +1,20 @@
 #pragma once
 // A file system that passes every call to the real one, except the calls a test makes
-// fail; it logs the calls and keeps the descriptors that are still open.
+// fail; it logs the calls and keeps the descriptors that are still open. Its forced writes
+// can be made as slow as a busy disk's: TARVELO_PRUEBA_FSYNC_MS=600 makes every fake's
+// `sincronizar` take 600 ms more, to show that no test rests on the disk's speed.
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,6 +35,12 @@ enum class Llamada : std::uint8_t {
   CambiarModo
 };
 
+// The delay that TARVELO_PRUEBA_FSYNC_MS asks for, 0 without it.
+inline std::chrono::milliseconds demora_de_sincronizar_del_entorno() {
+  const char* ms = std::getenv("TARVELO_PRUEBA_FSYNC_MS");
+  return std::chrono::milliseconds(ms ? std::strtol(ms, nullptr, 10) : 0);
+}
+
 class SistemaFalso : public SistemaArchivos {
  public:
   // The `vez`-th call (from 1) of `llamada` fails with errno `codigo`; a `codigo` of 0
@@ -38,6 +49,8 @@ class SistemaFalso : public SistemaArchivos {
 
   // Every write accepts at most this many bytes.
   std::size_t tope_por_escritura = std::numeric_limits<std::size_t>::max();
+  // Every forced write takes this much longer.
+  std::chrono::milliseconds demora_al_sincronizar = demora_de_sincronizar_del_entorno();
 
   std::vector<Llamada> registro;  // every call, in order
   std::set<int> abiertos;         // descriptors opened through here and not closed
@@ -58,6 +71,7 @@ class SistemaFalso : public SistemaArchivos {
   }
   int sincronizar(int fd) override {
     if (falla(Llamada::Sincronizar)) return -1;
+    if (demora_al_sincronizar.count() > 0) std::this_thread::sleep_for(demora_al_sincronizar);
     return SistemaArchivos::sincronizar(fd);
   }
   int cerrar(int fd) override {
