@@ -4,6 +4,9 @@
 // can be made as slow as a busy disk's: TARVELO_PRUEBA_FSYNC_MS=600 makes every fake's
 // `sincronizar` take 600 ms more, to show that no test rests on the disk's speed.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -54,9 +57,17 @@ class SistemaFalso : public SistemaArchivos {
 
   std::vector<Llamada> registro;  // every call, in order
   std::set<int> abiertos;         // descriptors opened through here and not closed
+  // Opens that would have waited for the other end of a named pipe. Each is made not to
+  // wait (it is opened non-blocking), so that the call under test ends and the test reports
+  // it, whatever the time the rest of the call takes.
+  int esperas_en_tuberia = 0;
 
   int abrir(const char* ruta, int banderas, mode_t modo) override {
     if (falla(Llamada::Abrir)) return -1;
+    if (esperaria_en_tuberia(ruta, banderas)) {
+      ++esperas_en_tuberia;
+      banderas |= O_NONBLOCK;
+    }
     const int fd = SistemaArchivos::abrir(ruta, banderas, modo);
     if (fd >= 0) abiertos.insert(fd);
     return fd;
@@ -104,6 +115,15 @@ class SistemaFalso : public SistemaArchivos {
   }
 
  private:
+  // Only a read-only or write-only open of an existing pipe, without O_NONBLOCK, waits.
+  static bool esperaria_en_tuberia(const char* ruta, int banderas) {
+    if ((banderas & O_NONBLOCK) != 0 || (banderas & O_ACCMODE) == O_RDWR) return false;
+    if ((banderas & O_CREAT) != 0 && (banderas & O_EXCL) != 0) return false;  // fails on anything there
+    struct stat st {};
+    const int r = (banderas & O_NOFOLLOW) != 0 ? ::lstat(ruta, &st) : ::stat(ruta, &st);
+    return r == 0 && S_ISFIFO(st.st_mode);
+  }
+
   // Logs the call; when it is one that must fail, sets errno and says so.
   bool falla(Llamada llamada) {
     registro.push_back(llamada);
