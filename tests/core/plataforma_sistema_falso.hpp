@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -54,6 +55,8 @@ class SistemaFalso : public SistemaArchivos {
   std::size_t tope_por_escritura = std::numeric_limits<std::size_t>::max();
   // Every forced write takes this much longer.
   std::chrono::milliseconds demora_al_sincronizar = demora_de_sincronizar_del_entorno();
+  // Runs before every call, with the call's number (from 1) and kind.
+  std::function<void(std::size_t, Llamada)> antes_de_cada_llamada;
 
   std::vector<Llamada> registro;  // every call, in order
   std::set<int> abiertos;         // descriptors opened through here and not closed
@@ -127,6 +130,7 @@ class SistemaFalso : public SistemaArchivos {
   // Logs the call; when it is one that must fail, sets errno and says so.
   bool falla(Llamada llamada) {
     registro.push_back(llamada);
+    if (antes_de_cada_llamada) antes_de_cada_llamada(registro.size(), llamada);
     const int vez = ++veces_[llamada];
     const auto f = fallos_.find({llamada, vez});
     if (f == fallos_.end()) return false;
