@@ -3,33 +3,13 @@
 
 #include <QtTest>
 
-#include "../core/comun/fechas_de_prueba.hpp"
+#include "comun/libro_de_prueba.hpp"
 #include "modelo/cuentas.hpp"
 #include "ui/plata/plata_logica.hpp"
 
 using namespace tarvelo;
 
 namespace {
-
-const FechaHora FECHA_PRUEBA = momento(HOY_PRUEBA, 10, 30);
-
-void con_cuenta(Libro& l, std::string nombre, TipoCuenta tipo, Persona dueno) {
-  l.cuentas.push_back(Cuenta{nuevo_id(l), std::move(nombre), tipo, dueno});
-}
-void con_ingreso(Libro& l, Id cuenta, Monto monto) {
-  l.ingresos.push_back(Ingreso{nuevo_id(l), FECHA_PRUEBA, cuenta, TipoIngreso::Sueldo, monto, ""});
-}
-void con_gasto(Libro& l, std::vector<Parte> salio) {
-  l.gastos.push_back(Gasto{nuevo_id(l), FECHA_PRUEBA, "Compra", "", std::move(salio), 0});
-}
-void con_deuda(Libro& l, Monto monto) {
-  Deuda d;
-  d.id = nuevo_id(l);
-  d.fecha = FECHA_PRUEBA;
-  d.acreedor = "Visa";
-  d.monto = monto;
-  l.deudas.push_back(d);
-}
 
 std::optional<Id> ninguna() { return std::nullopt; }
 
@@ -161,12 +141,12 @@ class PlataLogica : public QObject {
   // a debt of another card or all paid off counts nothing.
   void tarjeta_muestra_lo_que_se_debe() {
     Libro l = cuatro_cuentas();
-    con_deuda(l, 120000);
+    con_deuda(l, 120000, "Visa");
     l.deudas.back().tarjeta = 3;
     l.deudas.back().cuotas = 12;
     l.deudas.back().cuotas_previas = 2;
     l.deudas.back().pagos = {Pago{20, FECHA_PRUEBA, 10000, 1}};
-    con_deuda(l, 5000);
+    con_deuda(l, 5000, "Visa");
     l.deudas.back().tarjeta = 3;
     l.deudas.back().pagos = {Pago{21, FECHA_PRUEBA, 5000, 1}};
     VistaDePersona v = vista_de_persona(l, Persona::Ella, cifras_de_cuentas(l));
