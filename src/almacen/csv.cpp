@@ -15,6 +15,7 @@
 #include "dinero/dinero.hpp"
 #include "fechas/fechas.hpp"
 #include "modelo/cuentas.hpp"
+#include "modelo/gastos.hpp"
 #include "plataforma/escritura_durable.hpp"
 
 namespace tarvelo {
@@ -130,10 +131,8 @@ class CeldasCsv {
     // The installments of the first debt that came from the purchase.
     auto it = cuotas_de_gasto_.find(g->id);
     const bool en_cuotas = it != cuotas_de_gasto_.end() && it->second >= 2;
-    Monto total = g->prestado;
-    for (const Parte& p : g->salio) total = sumar(total, p.monto);
     celdas("Gasto", en_cuotas ? fmt::format("{} ({} cuotas)", g->detalle, it->second) : g->detalle, g->lugar,
-           g->salio, g->prestado, total);
+           g->salio, g->prestado, total_de_gasto(*g));
   }
   void operator()(const Ingreso* i) {
     celdas(nombre_de_ingreso(i->tipo), i->nota, "", std::array{Parte{i->cuenta, i->monto}}, 0, i->monto);

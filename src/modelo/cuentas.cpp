@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -40,43 +41,6 @@ void por_cada_movimiento(const Libro& libro, F&& f) {
   }
 }
 
-// A book account's position by identifier, for a pass that asks once per movement: an
-// open-addressing table at least twice as large as the accounts. Where two accounts share
-// an identifier (only an edited file has that), the first one's position stands for both.
-class PosicionDeCuenta {
- public:
-  static constexpr std::uint32_t ninguna = std::numeric_limits<std::uint32_t>::max();
-
-  explicit PosicionDeCuenta(const Registros<Cuenta>& cuentas) {
-    std::size_t tamano = 8;
-    while (tamano < 2 * cuentas.size()) tamano *= 2;
-    celdas_.assign(tamano, Celda{0, ninguna});
-    mascara_ = tamano - 1;
-    for (std::size_t i = 0; i < cuentas.size(); ++i) {
-      Celda& c = celdas_[buscar(cuentas[i].id)];
-      if (c.posicion == ninguna) c = Celda{cuentas[i].id, static_cast<std::uint32_t>(i)};
-    }
-  }
-
-  std::uint32_t operator()(Id cuenta) const { return celdas_[buscar(cuenta)].posicion; }
-
- private:
-  struct Celda {
-    Id id;
-    std::uint32_t posicion;
-  };
-
-  // The cell that holds `cuenta`, or the free one where it would go.
-  std::size_t buscar(Id cuenta) const {
-    std::size_t h = static_cast<std::size_t>((cuenta * 0x9E3779B97F4A7C15u) >> 32) & mascara_;
-    while (celdas_[h].posicion != ninguna && celdas_[h].id != cuenta) h = (h + 1) & mascara_;
-    return h;
-  }
-
-  std::vector<Celda> celdas_;
-  std::size_t mascara_ = 0;
-};
-
 char minuscula_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool iguales_sin_mayusculas_ascii(std::string_view a, std::string_view b) {
@@ -100,6 +64,31 @@ std::string con_dueno(const Libro& libro, const Cuenta& c) {
 const Cuenta* buscar_cuenta(const Libro& libro, Id cuenta) {
   auto it = std::find_if(libro.cuentas.begin(), libro.cuentas.end(), [&](const Cuenta& c) { return c.id == cuenta; });
   return it == libro.cuentas.end() ? nullptr : &*it;
+}
+
+IndiceDeCuentas::IndiceDeCuentas(const Registros<Cuenta>& cuentas) : cuentas_(&cuentas) {
+  std::size_t tamano = 8;
+  while (tamano < 2 * cuentas.size()) tamano *= 2;
+  celdas_.assign(tamano, Celda{0, ninguna});
+  mascara_ = tamano - 1;
+  for (std::size_t i = 0; i < cuentas.size(); ++i) {
+    Celda& c = celdas_[celda_de(cuentas[i].id)];
+    if (c.posicion == ninguna) c = Celda{cuentas[i].id, static_cast<std::uint32_t>(i)};
+  }
+}
+
+// The cell that holds `cuenta`, or the free one where it would go.
+std::size_t IndiceDeCuentas::celda_de(Id cuenta) const {
+  std::size_t h = static_cast<std::size_t>((cuenta * 0x9E3779B97F4A7C15u) >> 32) & mascara_;
+  while (celdas_[h].posicion != ninguna && celdas_[h].id != cuenta) h = (h + 1) & mascara_;
+  return h;
+}
+
+std::uint32_t IndiceDeCuentas::posicion(Id cuenta) const { return celdas_[celda_de(cuenta)].posicion; }
+
+const Cuenta* IndiceDeCuentas::cuenta(Id cuenta) const {
+  const std::uint32_t i = posicion(cuenta);
+  return i == ninguna ? nullptr : &(*cuentas_)[i];
 }
 
 bool es_tarjeta(const Libro& libro, Id cuenta) {
@@ -222,15 +211,15 @@ bool tiene_plata_anotada(const Libro& libro, Persona persona) {
 }
 
 std::vector<SaldoDeCuenta> saldos_de_cuentas(const Libro& libro) {
-  const PosicionDeCuenta posicion(libro.cuentas);
+  const IndiceDeCuentas indice(libro.cuentas);
   std::vector<SaldoDeCuenta> saldos(libro.cuentas.size());
   por_cada_movimiento(libro, [&](Id cuenta, Monto cambio, bool entra) {
-    const std::uint32_t i = posicion(cuenta);
-    if (i == PosicionDeCuenta::ninguna) return;
+    const std::uint32_t i = indice.posicion(cuenta);
+    if (i == IndiceDeCuentas::ninguna) return;
     saldos[i].saldo = sumar(saldos[i].saldo, cambio);
     saldos[i].recibio = saldos[i].recibio || entra;
   });
-  for (std::size_t i = 0; i < saldos.size(); ++i) saldos[i] = saldos[posicion(libro.cuentas[i].id)];
+  for (std::size_t i = 0; i < saldos.size(); ++i) saldos[i] = saldos[indice.posicion(libro.cuentas[i].id)];
   return saldos;
 }
 
@@ -247,8 +236,6 @@ std::optional<Monto> plata_anotada(const Libro& libro, Persona persona, const st
   return total;
 }
 
-Monto plata_de(const Libro& libro, Persona persona) { return plata_anotada(libro, persona).value_or(0); }
-
 std::string nombre_para_mostrar(const Libro& libro, Id cuenta) {
   const Cuenta* c = buscar_cuenta(libro, cuenta);
   if (!c) return "?";
@@ -258,7 +245,7 @@ std::string nombre_para_mostrar(const Libro& libro, Id cuenta) {
   return repetido ? con_dueno(libro, *c) : c->nombre;
 }
 
-NombresDeCuentas::NombresDeCuentas(const Libro& libro) {
+NombresDeCuentas::NombresDeCuentas(const Libro& libro) : indice_(libro.cuentas), nombres_(libro.cuentas.size()) {
   // Per name folded to ASCII lower case: an identifier that holds it, and whether another
   // identifier holds it too. Two accounts that share an identifier (a stored book may have
   // them) do not make each other's name repeated.
@@ -268,27 +255,22 @@ NombresDeCuentas::NombresDeCuentas(const Libro& libro) {
   };
   std::unordered_map<std::string, Grupo> grupos;
   grupos.reserve(libro.cuentas.size());
-  por_id_.reserve(libro.cuentas.size());
   for (const Cuenta& c : libro.cuentas) {
     auto [it, nuevo] = grupos.try_emplace(minusculas_ascii(c.nombre), Grupo{c.id, false});
     if (!nuevo && it->second.id != c.id) it->second.repetido = true;
-    por_id_.try_emplace(c.id, Mostrada{&c, {}});
   }
-  for (auto& [id, m] : por_id_) {
-    const bool repetido = grupos.at(minusculas_ascii(m.cuenta->nombre)).repetido;
-    m.nombre = repetido ? con_dueno(libro, *m.cuenta) : m.cuenta->nombre;
+  for (std::size_t i = 0; i < libro.cuentas.size(); ++i) {
+    const Cuenta& c = libro.cuentas[i];
+    if (indice_.posicion(c.id) != i) continue;  // the first account of its identifier names it
+    const bool repetido = grupos.at(minusculas_ascii(c.nombre)).repetido;
+    nombres_[i] = repetido ? con_dueno(libro, c) : c.nombre;
   }
 }
 
 const std::string& NombresDeCuentas::nombre(Id cuenta) const {
   static const std::string ninguna = "?";
-  const auto it = por_id_.find(cuenta);
-  return it == por_id_.end() ? ninguna : it->second.nombre;
-}
-
-const Cuenta* NombresDeCuentas::cuenta(Id cuenta) const {
-  const auto it = por_id_.find(cuenta);
-  return it == por_id_.end() ? nullptr : it->second.cuenta;
+  const std::uint32_t i = indice_.posicion(cuenta);
+  return i == IndiceDeCuentas::ninguna ? ninguna : nombres_[i];
 }
 
 }  // namespace tarvelo

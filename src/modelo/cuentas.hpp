@@ -1,11 +1,12 @@
 #pragma once
 // Accounts: the rules that add, change and delete them, and what every screen asks about them.
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <unordered_map>
 
 #include "modelo/libro.hpp"
 #include "modelo/resultado.hpp"
@@ -19,6 +20,35 @@ inline constexpr char mensaje_cuenta_no_existe[] = "Esa cuenta ya no existe";
 
 // The account with that identifier, or null.
 const Cuenta* buscar_cuenta(const Libro& libro, Id cuenta);
+
+// The book's accounts by identifier, built in one pass, for whatever looks up many of them:
+// `buscar_cuenta` reads every account each time. Where two accounts share an identifier
+// (only an edited file has that), the first one stands for both, as `buscar_cuenta` finds
+// it. It points into the book, and holds only while the book's accounts stay as they were.
+class IndiceDeCuentas {
+ public:
+  static constexpr std::uint32_t ninguna = std::numeric_limits<std::uint32_t>::max();
+
+  explicit IndiceDeCuentas(const Registros<Cuenta>& cuentas);
+
+  // The account's place in the book's list, or `ninguna`.
+  std::uint32_t posicion(Id cuenta) const;
+  // The account with that identifier, or null.
+  const Cuenta* cuenta(Id cuenta) const;
+
+ private:
+  struct Celda {
+    Id id;
+    std::uint32_t posicion;
+  };
+  std::size_t celda_de(Id cuenta) const;
+
+  const Registros<Cuenta>* cuentas_;
+  // Open addressing in a table at least twice as large as the accounts: a pass over the
+  // movements asks once per movement.
+  std::vector<Celda> celdas_;
+  std::size_t mascara_ = 0;
+};
 
 // Whether the book holds `cuenta` and it is a credit card.
 bool es_tarjeta(const Libro& libro, Id cuenta);
@@ -61,9 +91,8 @@ struct SaldoDeCuenta {
 std::vector<SaldoDeCuenta> saldos_de_cuentas(const Libro& libro);
 
 bool tiene_plata_anotada(const Libro& libro, Persona persona);
-// The balances of the person's non-card accounts that ever received money.
-Monto plata_de(const Libro& libro, Persona persona);
-// The same sum, or none when `tiene_plata_anotada` is false: both answers from one pass.
+// The sum of the balances of the person's non-card accounts that ever received money, or
+// none when `tiene_plata_anotada` is false: both answers from one pass.
 std::optional<Monto> plata_anotada(const Libro& libro, Persona persona);
 // The same from `saldos_de_cuentas(libro)`, for a screen that shows both people.
 std::optional<Monto> plata_anotada(const Libro& libro, Persona persona, const std::vector<SaldoDeCuenta>& saldos);
@@ -82,14 +111,11 @@ class NombresDeCuentas {
   // What `nombre_para_mostrar` gives for that identifier.
   const std::string& nombre(Id cuenta) const;
   // The account with that identifier (the first, as `buscar_cuenta` finds it), or null.
-  const Cuenta* cuenta(Id cuenta) const;
+  const Cuenta* cuenta(Id cuenta) const { return indice_.cuenta(cuenta); }
 
  private:
-  struct Mostrada {
-    const Cuenta* cuenta;
-    std::string nombre;
-  };
-  std::unordered_map<Id, Mostrada> por_id_;
+  IndiceDeCuentas indice_;
+  std::vector<std::string> nombres_;  // by the account's place in the book
 };
 
 }  // namespace tarvelo

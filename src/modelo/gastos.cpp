@@ -17,24 +17,11 @@ namespace {
 
 inline constexpr char mensaje_negativo[] = "Los montos no pueden ser negativos";
 
-// The first account with each identifier, so that looking up every part stays linear.
-using CuentasPorId = std::unordered_map<Id, const Cuenta*>;
-
-CuentasPorId cuentas_por_id(const Libro& libro) {
-  CuentasPorId indice;
-  for (const Cuenta& c : libro.cuentas) indice.try_emplace(c.id, &c);
-  return indice;
-}
-
-const Cuenta* buscar(const CuentasPorId& indice, Id cuenta) {
-  const auto it = indice.find(cuenta);
-  return it == indice.end() ? nullptr : it->second;
-}
-
-std::vector<Parte> de_tarjeta(const std::vector<Parte>& partes, const CuentasPorId& indice) {
+// The parts, in order, whose account exists and is a credit card.
+std::vector<Parte> de_tarjeta(const std::vector<Parte>& partes, const IndiceDeCuentas& cuentas) {
   std::vector<Parte> tarjetas;
   for (const Parte& p : partes) {
-    const Cuenta* c = buscar(indice, p.cuenta);
+    const Cuenta* c = cuentas.cuenta(p.cuenta);
     if (c && c->tipo == TipoCuenta::Tarjeta) tarjetas.push_back(p);
   }
   return tarjetas;
@@ -60,6 +47,17 @@ std::optional<std::vector<Parte>> juntar_partes(const std::vector<Parte>& partes
 
 }  // namespace
 
+const Gasto* buscar_gasto(const Libro& libro, Id gasto) {
+  const auto g = std::find_if(libro.gastos.begin(), libro.gastos.end(), [gasto](const Gasto& x) { return x.id == gasto; });
+  return g == libro.gastos.end() ? nullptr : &*g;
+}
+
+Monto total_de_gasto(const Gasto& g) {
+  Monto total = g.prestado;
+  for (const Parte& p : g.salio) total = sumar(total, p.monto);
+  return total;
+}
+
 std::optional<std::size_t> posicion_deuda_ligada(const Libro& libro, Id gasto) {
   for (std::size_t i = 0; i < libro.deudas.size(); ++i) {
     if (libro.deudas[i].gasto_id == gasto) return i;
@@ -72,29 +70,43 @@ const Deuda* deuda_ligada(const Libro& libro, Id gasto) {
   return pos ? &libro.deudas[*pos] : nullptr;
 }
 
-std::vector<Parte> partes_con_tarjeta(const std::vector<Parte>& partes, const Libro& libro) {
-  return de_tarjeta(partes, cuentas_por_id(libro));
-}
-
 Monto pagado_de_deuda_ligada(const Libro& libro, std::optional<std::size_t> posicion) {
   return posicion ? pagado(libro.deudas[*posicion]) : 0;
 }
 
-Resultado<Id> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto datos) {
-  std::string detalle = recortar(datos.detalle);
-  if (detalle.empty()) return Rechazo{"Escribí qué compraste"};
+namespace {
+
+// A purchase that passed every check, with all that writing it needs, worked out without
+// changing the book.
+struct GastoRevisado {
+  std::optional<std::size_t> editado;  // the place of the purchase being rewritten
+  Gasto gasto;                         // its identifier is taken when it is written
+  Monto total = 0;
+  Monto monto_deuda = 0;
+  std::string acreedor;
+  std::optional<Id> tarjeta;
+  std::optional<std::size_t> ligada;  // the place of the edited purchase's debt
+  std::optional<Fecha> vence;
+  std::uint32_t cuotas = 1;
+};
+
+// Every check, in the order of their messages' priority; the book is only read.
+Resultado<GastoRevisado> revisar_gasto(const Libro& libro, std::optional<Id> editando, DatosGasto datos) {
+  GastoRevisado r;
+  r.gasto.detalle = recortar(datos.detalle);
+  if (r.gasto.detalle.empty()) return Rechazo{"Escribí qué compraste"};
 
   std::optional<std::vector<Parte>> juntas = juntar_partes(datos.partes);
   if (!juntas) return Rechazo{mensaje_negativo};
   if (datos.prestado < 0) return Rechazo{mensaje_negativo};
 
-  Monto total = datos.prestado;
-  for (const Parte& p : *juntas) total = sumar(total, p.monto);
-  if (total == 0) return Rechazo{"Poné cuánto se gastó"};
+  r.total = datos.prestado;
+  for (const Parte& p : *juntas) r.total = sumar(r.total, p.monto);
+  if (r.total == 0) return Rechazo{"Poné cuánto se gastó"};
 
-  const CuentasPorId cuentas = cuentas_por_id(libro);
+  const IndiceDeCuentas cuentas(libro.cuentas);
   for (const Parte& p : *juntas) {
-    if (!buscar(cuentas, p.cuenta)) return Rechazo{mensaje_cuenta_no_existe};
+    if (!cuentas.cuenta(p.cuenta)) return Rechazo{mensaje_cuenta_no_existe};
   }
 
   const std::vector<Parte> tarjetas = de_tarjeta(*juntas, cuentas);
@@ -106,67 +118,84 @@ Resultado<Id> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto
   if (tarjetas.empty() && datos.prestado != 0 && quien_presto.empty()) {
     return Rechazo{"Escribí quién te prestó la plata"};
   }
-  const Monto monto_deuda = tarjetas.empty() ? datos.prestado : tarjetas.front().monto;
+  r.monto_deuda = tarjetas.empty() ? datos.prestado : tarjetas.front().monto;
 
   if (datos.cuotas < 1 || datos.cuotas > cuotas_maximas) return Rechazo{mensaje_cuotas_fuera_de_rango()};
 
-  auto guardado = libro.gastos.end();
   if (editando) {
-    guardado = std::find_if(libro.gastos.begin(), libro.gastos.end(),
-                            [&](const Gasto& g) { return g.id == *editando; });
-    if (guardado == libro.gastos.end()) return Rechazo{"Ese gasto ya no existe"};
+    const auto it = std::find_if(libro.gastos.begin(), libro.gastos.end(),
+                                 [&](const Gasto& g) { return g.id == *editando; });
+    if (it == libro.gastos.end()) return Rechazo{"Ese gasto ya no existe"};
+    r.editado = static_cast<std::size_t>(it - libro.gastos.begin());
   }
 
-  const Cuenta* tarjeta = tarjetas.empty() ? nullptr : buscar(cuentas, tarjetas.front().cuenta);
-  std::string acreedor = tarjeta ? tarjeta->nombre : std::move(quien_presto);
+  const Cuenta* tarjeta = tarjetas.empty() ? nullptr : cuentas.cuenta(tarjetas.front().cuenta);
+  r.acreedor = tarjeta ? tarjeta->nombre : std::move(quien_presto);
+  if (tarjeta) r.tarjeta = tarjeta->id;
 
-  const std::optional<std::size_t> ligada = editando ? posicion_deuda_ligada(libro, *editando) : std::nullopt;
-  const Monto ya_pagado = pagado_de_deuda_ligada(libro, ligada);
-  if (ya_pagado > monto_deuda) {
+  r.ligada = editando ? posicion_deuda_ligada(libro, *editando) : std::nullopt;
+  const Monto ya_pagado = pagado_de_deuda_ligada(libro, r.ligada);
+  if (ya_pagado > r.monto_deuda) {
     return Rechazo{fmt::format("De esa deuda ya pagaste {}. No puede quedar en menos", formatear_monto(ya_pagado))};
   }
   // A new purchase takes one identifier, and a debt that it creates one more.
-  const std::uint64_t ids_nuevos = (editando ? 0 : 1) + (monto_deuda >= 1 && !ligada ? 1 : 0);
+  const std::uint64_t ids_nuevos = (editando ? 0 : 1) + (r.monto_deuda >= 1 && !r.ligada ? 1 : 0);
   if (auto libres = validar_ids_libres(libro, ids_nuevos); !libres) return Rechazo{libres.error()};
 
-  // Every check has passed: from here on the book changes.
-  Gasto gasto;
-  gasto.id = editando ? *editando : nuevo_id(libro);
-  gasto.fecha = datos.fecha;
-  gasto.detalle = detalle;
-  gasto.lugar = recortar(datos.lugar);
-  gasto.salio = std::move(*juntas);
-  gasto.prestado = datos.prestado;
+  r.gasto.id = editando.value_or(0);
+  r.gasto.fecha = datos.fecha;
+  r.gasto.lugar = recortar(datos.lugar);
+  r.gasto.salio = std::move(*juntas);
+  r.gasto.prestado = datos.prestado;
+  r.vence = datos.vence;
+  r.cuotas = datos.cuotas;
+  return r;
+}
 
-  const std::optional<Id> tarjeta_id = tarjeta ? std::optional<Id>{tarjeta->id} : std::nullopt;
-  if (monto_deuda >= 1) {
-    Deuda* deuda = nullptr;
-    if (ligada) {
-      deuda = &libro.deudas[*ligada];
+// Writes a checked purchase and keeps its debt in step: creates, rewrites or removes it.
+GastoGuardado escribir_gasto(Libro& libro, GastoRevisado r) {
+  Gasto& gasto = r.gasto;
+  if (!r.editado) gasto.id = nuevo_id(libro);
+
+  std::optional<std::size_t> deuda;
+  if (r.monto_deuda >= 1) {
+    Deuda* d = nullptr;
+    if (r.ligada) {
+      d = &libro.deudas[*r.ligada];
+      deuda = r.ligada;
     } else {
-      deuda = &libro.deudas.emplace_back();
-      deuda->id = nuevo_id(libro);
-      deuda->gasto_id = gasto.id;
-      deuda->cuotas_previas = 0;
+      deuda = libro.deudas.size();
+      d = &libro.deudas.emplace_back();
+      d->id = nuevo_id(libro);
+      d->gasto_id = gasto.id;
+      d->cuotas_previas = 0;
     }
-    deuda->fecha = gasto.fecha;
-    deuda->acreedor = std::move(acreedor);
-    deuda->motivo = std::move(detalle);
-    deuda->monto = monto_deuda;
-    deuda->vence = datos.vence;
-    deuda->tarjeta = tarjeta_id;
-    deuda->cuotas = datos.cuotas;
-  } else if (ligada) {
-    libro.deudas.erase(libro.deudas.begin() + static_cast<std::ptrdiff_t>(*ligada));
+    d->fecha = gasto.fecha;
+    d->acreedor = std::move(r.acreedor);
+    d->motivo = gasto.detalle;
+    d->monto = r.monto_deuda;
+    d->vence = r.vence;
+    d->tarjeta = r.tarjeta;
+    d->cuotas = r.cuotas;
+  } else if (r.ligada) {
+    libro.deudas.erase(libro.deudas.begin() + static_cast<std::ptrdiff_t>(*r.ligada));
   }
 
   const Id id = gasto.id;
-  if (editando) {
-    *guardado = std::move(gasto);
+  if (r.editado) {
+    libro.gastos[*r.editado] = std::move(gasto);
   } else {
     libro.gastos.push_back(std::move(gasto));
   }
-  return id;
+  return GastoGuardado{id, r.total, deuda ? &libro.deudas[*deuda] : nullptr};
+}
+
+}  // namespace
+
+Resultado<GastoGuardado> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto datos) {
+  Resultado<GastoRevisado> revisado = revisar_gasto(libro, editando, std::move(datos));
+  if (!revisado) return Rechazo{revisado.error()};
+  return escribir_gasto(libro, std::move(revisado).valor());
 }
 
 }  // namespace tarvelo

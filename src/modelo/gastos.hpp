@@ -24,16 +24,27 @@ struct DatosGasto {
   std::uint32_t cuotas = 1;
 };
 
+// What recording a purchase gives: what the status after it tells, so that nothing is
+// worked out twice.
+struct GastoGuardado {
+  Id id = 0;
+  Monto total = 0;               // its parts plus the borrowed money
+  const Deuda* deuda = nullptr;  // its debt in the book just changed; null when it owes nothing
+};
+
 // Records a new purchase (`editando` empty) or rewrites the one with that identifier,
-// creating, changing or removing its debt. Gives the purchase's identifier.
-Resultado<Id> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto datos);
+// creating, changing or removing its debt. Every check comes before the first change.
+Resultado<GastoGuardado> guardar_gasto(Libro& libro, std::optional<Id> editando, DatosGasto datos);
+
+// The purchase with that identifier, or null.
+const Gasto* buscar_gasto(const Libro& libro, Id gasto);
+
+// A purchase's total: its parts plus what was borrowed.
+Monto total_de_gasto(const Gasto& g);
 
 // The linked debt of a purchase: the first debt whose `gasto_id` is the purchase.
 std::optional<std::size_t> posicion_deuda_ligada(const Libro& libro, Id gasto);
 const Deuda* deuda_ligada(const Libro& libro, Id gasto);
-
-// The parts, in order, whose account exists and is a credit card.
-std::vector<Parte> partes_con_tarjeta(const std::vector<Parte>& partes, const Libro& libro);
 
 // What was paid on the linked debt at `posicion`; 0 when there is none.
 Monto pagado_de_deuda_ligada(const Libro& libro, std::optional<std::size_t> posicion);

@@ -1,7 +1,9 @@
 #include "modelo/resumen.hpp"
 
 #include <chrono>
-#include <unordered_map>
+
+#include "modelo/cuentas.hpp"
+#include "modelo/gastos.hpp"
 
 namespace tarvelo {
 
@@ -26,24 +28,19 @@ ResumenPeriodo resumen_del_periodo(const Libro& libro, Fecha desde, Fecha hasta)
     return static_cast<std::size_t>(n);
   };
 
-  // The owner of the first account with each identifier.
-  std::unordered_map<Id, Persona> dueno_de;
-  for (const Cuenta& c : libro.cuentas) dueno_de.try_emplace(c.id, c.dueno);
+  const IndiceDeCuentas cuentas(libro.cuentas);
   auto sumar_a_persona = [&](Id cuenta, Monto monto, Monto& de_ella, Monto& de_yo) {
-    const auto it = dueno_de.find(cuenta);
-    if (it == dueno_de.end()) return;
-    Monto& destino = it->second == Persona::Ella ? de_ella : de_yo;
+    const Cuenta* c = cuentas.cuenta(cuenta);
+    if (c == nullptr) return;
+    Monto& destino = c->dueno == Persona::Ella ? de_ella : de_yo;
     destino = sumar(destino, monto);
   };
 
   for (const Gasto& g : libro.gastos) {
     const auto dia = posicion(g.fecha);
     if (!dia) continue;
-    Monto total = g.prestado;
-    for (const Parte& p : g.salio) {
-      total = sumar(total, p.monto);
-      sumar_a_persona(p.cuenta, p.monto, r.gastado_ella, r.gastado_yo);
-    }
+    const Monto total = total_de_gasto(g);
+    for (const Parte& p : g.salio) sumar_a_persona(p.cuenta, p.monto, r.gastado_ella, r.gastado_yo);
     r.total_gastado = sumar(r.total_gastado, total);
     r.total_prestado = sumar(r.total_prestado, g.prestado);
     r.dias[*dia].second = sumar(r.dias[*dia].second, total);

@@ -224,10 +224,10 @@ TEST(AbrirLibro, LoQueNoEsUnArchivoComunSeRechazaSinEsperar) {
     if (std::string(que) == "dispositivo") std::filesystem::create_symlink("/dev/zero", datos);
 
     SistemaFalso so;
-    const auto r = prueba::a_tiempo(datos, [&] { return abrir_libro(carpeta.ruta(), so); });
-    ASSERT_TRUE(r.has_value()) << "the opening waited";
-    ASSERT_FALSE(*r);
-    EXPECT_EQ(r->error().texto(), "No pude leer " + datos.string() + ": no es un archivo común (es " + es + ")");
+    const auto r = abrir_libro(carpeta.ruta(), so);
+    EXPECT_EQ(so.esperas_en_tuberia, 0) << "the opening waited";
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().texto(), "No pude leer " + datos.string() + ": no es un archivo común (es " + es + ")");
     EXPECT_TRUE(so.abiertos.empty());
     EXPECT_TRUE(candado_libre(carpeta.ruta()));
   }

@@ -1,4 +1,4 @@
-// Crash safety: a process killed at any moment while it saves leaves "datos.json" (and
+// Crash safety: a process killed at any step while it saves leaves "datos.json" (and
 // every daily copy) holding one whole book that it wrote, never a torn or empty file.
 
 #include <gtest/gtest.h>
@@ -7,8 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <random>
 #include <set>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "comun/fechas_de_prueba.hpp"
 #include "comun/libro_de_prueba.hpp"
 #include "plataforma_ayudas.hpp"
+#include "plataforma_sistema_falso.hpp"
 
 namespace tarvelo {
 namespace {
@@ -29,9 +28,12 @@ Libro libro_de(const std::string& nombre, int gastos) {
   return l;
 }
 
-TEST(Choque, UnGuardadoMatadoEnCualquierMomentoDejaUnLibroEntero) {
+// The process dies just before its `paso`-th system call, every step of a save in turn,
+// so that the kills cover the save whatever the disk's speed. Writes go in pieces of 4 KiB,
+// so that kills land halfway through a document too.
+TEST(Choque, UnGuardadoMatadoEnCualquierPasoDejaUnLibroEntero) {
   prueba::CarpetaTemporal carpeta;
-  // Sizes from a few hundred bytes to a few hundred kilobytes, so that kills land in every step.
+  // Sizes from a few hundred bytes to a few hundred kilobytes.
   const std::vector<Libro> libros = {libro_de("Chico", 0), libro_de("Grande", 400), libro_de("Medio", 40),
                                      libro_de("Otro grande", 150)};
   std::set<std::string> textos;
@@ -40,42 +42,59 @@ TEST(Choque, UnGuardadoMatadoEnCualquierMomentoDejaUnLibroEntero) {
     escribir_libro(l, t);
     textos.insert(t);
   }
-  ASSERT_TRUE(guardar_libro(carpeta.ruta(), libros[0], HOY_PRUEBA));
-  // Kills land within a few saves' time, measured here: on a busy disk a save (its forced
-  // writes above all) takes far longer than on an idle one.
-  const auto antes = std::chrono::steady_clock::now();
-  ASSERT_TRUE(guardar_libro(carpeta.ruta(), libros[1], dias_despues(HOY_PRUEBA, -1)));
-  const auto un_guardado = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - antes);
-  const auto espera_maxima = static_cast<useconds_t>(std::max<std::int64_t>(25000, 3 * un_guardado.count()));
+  constexpr std::size_t pedazo = 4096;
+  prueba::SistemaFalso so;
+  so.tope_por_escritura = pedazo;
+  ASSERT_TRUE(guardar_libro(carpeta.ruta(), libros[0], HOY_PRUEBA, so));
+  // The calls of the largest book's save with its daily copy, then without one: the kills
+  // run over more steps than that.
+  so.registro.clear();
+  ASSERT_TRUE(guardar_libro(carpeta.ruta(), libros[1], dias_despues(HOY_PRUEBA, -1), so));
+  ASSERT_TRUE(guardar_libro(carpeta.ruta(), libros[1], dias_despues(HOY_PRUEBA, -1), so));
+  const std::vector<prueba::Llamada> un_guardado = so.registro;
+  const std::size_t pasos = un_guardado.size() + 10;
 
-  std::mt19937 azar(20251216);
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   std::set<std::string> vistos;
-  int muertes = 0;
-  for (; muertes < 300 && std::chrono::steady_clock::now() < limite; ++muertes) {
-    // A new day every few runs, so that the daily copy gets cut halfway too.
-    const Fecha hoy = dias_despues(HOY_PRUEBA, muertes / 4);
+  std::set<prueba::Llamada> antes_de;  // the calls that a kill came just before
+  for (std::size_t paso = 1; paso <= pasos; ++paso) {
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    // Each run on a new day, so that its first save copies the document for the day.
+    const Fecha hoy = dias_despues(HOY_PRUEBA, static_cast<int>(paso));
     const pid_t hijo = fork();
     ASSERT_GE(hijo, 0);
     if (hijo == 0) {
-      for (std::size_t i = muertes;; ++i) {
-        if (!guardar_libro(carpeta.ruta(), libros[i % libros.size()], hoy)) _exit(1);
+      close(tubo[0]);
+      prueba::SistemaFalso muere;
+      muere.tope_por_escritura = pedazo;
+      muere.antes_de_cada_llamada = [&](std::size_t n, prueba::Llamada llamada) {
+        if (n != paso) return;
+        const auto cual = static_cast<char>(llamada);
+        if (write(tubo[1], &cual, 1) != 1) _exit(2);
+        kill(getpid(), SIGKILL);
+      };
+      for (std::size_t i = paso;; ++i) {
+        if (!guardar_libro(carpeta.ruta(), libros[i % libros.size()], hoy, muere)) _exit(1);
       }
     }
-    usleep(std::uniform_int_distribution<useconds_t>(0, espera_maxima)(azar));
-    ASSERT_EQ(kill(hijo, SIGKILL), 0);
+    close(tubo[1]);
+    char cual = 0;
+    const bool aviso = read(tubo[0], &cual, 1) == 1;
+    close(tubo[0]);
     int estado = 0;
     ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
-    ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "the saving process stopped by itself";
+    ASSERT_TRUE(aviso && WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "the saving process stopped by itself";
+    antes_de.insert(static_cast<prueba::Llamada>(cual));
 
     const std::string datos = prueba::leer(carpeta / "datos.json");
-    ASSERT_TRUE(textos.contains(datos)) << "after kill " << muertes << ", " << datos.size() << " bytes";
+    ASSERT_TRUE(textos.contains(datos)) << "killed before call " << paso << ", " << datos.size() << " bytes";
     auto abierto = abrir_libro(carpeta.ruta());
     ASSERT_TRUE(abierto) << abierto.error().texto();
     ASSERT_NE(std::find(libros.begin(), libros.end(), abierto.valor().libro), libros.end());
     vistos.insert(datos);
   }
-  EXPECT_GE(muertes, 50) << "too few kills to say anything";
+  EXPECT_EQ(antes_de, std::set<prueba::Llamada>(un_guardado.begin(), un_guardado.end()))
+      << "some kind of call a save makes was never cut";
   EXPECT_GE(vistos.size(), 3u) << "the killed processes hardly ever saved";
 
   int copias = 0;

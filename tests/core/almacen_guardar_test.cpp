@@ -369,18 +369,19 @@ TEST_F(GuardarLibro, UnaTuberiaNoDetieneElGuardado) {
   const auto temporal = carpeta / "datos.json.tmp";
   ASSERT_EQ(mkfifo(temporal.c_str(), 0600), 0);
   const Libro l = libro_de("Ana", 1);
-  const auto hecho = prueba::a_tiempo(temporal, [&] { return guardar(l); });
-  ASSERT_TRUE(hecho.has_value()) << "the save waited on the pipe at the temporary name";
-  ASSERT_TRUE(*hecho) << hecho->error().texto();
+  SistemaFalso so;
+  const auto hecho = guardar_libro(carpeta.ruta(), l, HOY_PRUEBA, so);
+  EXPECT_EQ(so.esperas_en_tuberia, 0) << "the save waited on the pipe at the temporary name";
+  ASSERT_TRUE(hecho) << hecho.error().texto();
   EXPECT_EQ(datos(), texto_de(l));
 
   // One at "datos.json" itself cannot be copied for the day: the save stops, at once.
   std::filesystem::remove(carpeta / "datos.json");
   ASSERT_EQ(mkfifo((carpeta / "datos.json").c_str(), 0600), 0);
-  const auto rechazado = prueba::a_tiempo(carpeta / "datos.json", [&] { return guardar(l, dia(2025, 12, 17)); });
-  ASSERT_TRUE(rechazado.has_value()) << "the save waited on the pipe at the data file";
-  ASSERT_FALSE(*rechazado);
-  EXPECT_EQ(rechazado->error().texto(), "No pude leer " + (carpeta / "datos.json").string() +
+  const auto rechazado = guardar_libro(carpeta.ruta(), l, dia(2025, 12, 17), so);
+  EXPECT_EQ(so.esperas_en_tuberia, 0) << "the save waited on the pipe at the data file";
+  ASSERT_FALSE(rechazado);
+  EXPECT_EQ(rechazado.error().texto(), "No pude leer " + (carpeta / "datos.json").string() +
                                             ": no es un archivo común (es una tubería con nombre)");
 }
 

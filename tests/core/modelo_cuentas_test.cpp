@@ -272,7 +272,7 @@ TEST(SaldoCuenta, LasSumasDanLaVueltaComoEnterosDe64Bits) {
   con_ingreso(l, ELLA_EFECTIVO, maximo);
   con_ingreso(l, ELLA_EFECTIVO, maximo);
   EXPECT_EQ(saldo_cuenta(l, ELLA_EFECTIVO), -2);
-  EXPECT_EQ(plata_de(l, Persona::Ella), -2);
+  EXPECT_EQ(plata_anotada(l, Persona::Ella), std::optional<Monto>(-2));
 
   con_gasto(l, {Parte{YO_EFECTIVO, std::numeric_limits<Monto>::min()}});
   con_ingreso(l, YO_EFECTIVO, 1);
@@ -284,20 +284,20 @@ TEST(PlataDePersona, SoloCuentanLasCuentasSinTarjetaQueRecibieronPlata) {
   con_gasto(l, {Parte{ELLA_EFECTIVO, 300}});
   EXPECT_EQ(saldo_cuenta(l, ELLA_EFECTIVO), -300);
   EXPECT_FALSE(tiene_plata_anotada(l, Persona::Ella));
-  EXPECT_EQ(plata_de(l, Persona::Ella), 0);
+  EXPECT_EQ(plata_anotada(l, Persona::Ella), std::nullopt);
 
   // Money that came in only by a transfer counts; so does Yo's source account, now below zero.
   const Id billetera = con_cuenta(l, "Billetera", TipoCuenta::Billetera, Persona::Ella);
   con_ingreso(l, YO_EFECTIVO, 1000);
   con_pase(l, YO_EFECTIVO, billetera, 400);
   EXPECT_TRUE(tiene_plata_anotada(l, Persona::Ella));
-  EXPECT_EQ(plata_de(l, Persona::Ella), 400);
-  EXPECT_EQ(plata_de(l, Persona::Yo), 600);
+  EXPECT_EQ(plata_anotada(l, Persona::Ella), std::optional<Monto>(400));
+  EXPECT_EQ(plata_anotada(l, Persona::Yo), std::optional<Monto>(600));
 
   // A card is never counted, even when a stored book has money going into it.
   const Id visa = con_cuenta(l, "Visa", TipoCuenta::Tarjeta, Persona::Yo);
   con_ingreso(l, visa, 5000);
-  EXPECT_EQ(plata_de(l, Persona::Yo), 600);
+  EXPECT_EQ(plata_anotada(l, Persona::Yo), std::optional<Monto>(600));
   Libro sin_plata = libro_nuevo();
   const Id otra_visa = con_cuenta(sin_plata, "Visa", TipoCuenta::Tarjeta, Persona::Yo);
   con_ingreso(sin_plata, otra_visa, 5000);
@@ -320,7 +320,6 @@ void esperar_saldos_de_a_una_cuenta(const Libro& l) {
     const std::optional<Monto> anotada = plata_anotada(l, p);
     EXPECT_EQ(anotada.has_value(), tiene_plata_anotada(l, p));
     EXPECT_EQ(anotada.value_or(0), suma);
-    EXPECT_EQ(plata_de(l, p), suma);
   }
 }
 

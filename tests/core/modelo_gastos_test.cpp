@@ -87,7 +87,9 @@ TEST(GuardarGasto, JuntaLasFilasPorCuentaYDejaAfueraLosCeros) {
   // A zero row on an account the book lacks is dropped before the accounts are checked.
   const auto r = guardar_gasto(l, std::nullopt, compra({{3, 0}, {99, 0}, {2, 100}, {1, 0}, {3, 30}, {2, 50}}));
   ASSERT_TRUE(r.ok()) << r.error();
-  EXPECT_EQ(*r, 41u);
+  EXPECT_EQ(r->id, 41u);
+  EXPECT_EQ(r->total, 180);
+  EXPECT_EQ(r->deuda, nullptr);
   ASSERT_EQ(l.gastos.size(), 1u);
   const Gasto& g = l.gastos.front();
   // Each account stays where it first appeared, even when that row was 0.
@@ -105,12 +107,14 @@ TEST(GuardarGasto, CompraConTarjetaTomaDosIdsYCreaLaDeudaConLaTarjeta) {
   // Two rows on the same card are one card part; the typed lender is ignored.
   const auto r = guardar_gasto(l, std::nullopt, compra({{4, 700000}, {1, 0}, {4, 500000}}, 0, "Pedro", 12));
   ASSERT_TRUE(r.ok()) << r.error();
-  EXPECT_EQ(*r, 41u);
+  EXPECT_EQ(r->id, 41u);
   EXPECT_EQ(l.ultimo_id, 42u);
   ASSERT_EQ(l.gastos.size(), 1u);
   EXPECT_EQ(l.gastos[0].id, 41u);
   EXPECT_EQ(l.gastos[0].salio, (std::vector<Parte>{{4, 1200000}}));
   ASSERT_EQ(l.deudas.size(), 1u);
+  EXPECT_EQ(r->total, 1200000);
+  EXPECT_EQ(r->deuda, &l.deudas[0]);
   EXPECT_EQ(l.deudas[0], (Deuda{.id = 42,
                                 .fecha = momento(HOY_PRUEBA, 18, 30),
                                 .acreedor = "Visa",
@@ -137,10 +141,24 @@ TEST(GuardarGasto, PlataPrestadaCreaUnaDeudaConQuienPresto) {
   EXPECT_EQ(d.tarjeta, std::nullopt);
   EXPECT_EQ(d.gasto_id, 41u);
   EXPECT_EQ(l.gastos[0].prestado, 3000);
+  EXPECT_EQ(r->total, 18000);
+  EXPECT_EQ(r->deuda, &d);
   // Only borrowed money, no part at all, is a purchase too.
   ASSERT_TRUE(guardar_gasto(l, std::nullopt, compra({}, 500, "Pedro")).ok());
   EXPECT_EQ(l.gastos.back().id, 43u);
   EXPECT_EQ(l.deudas.back().id, 44u);
+}
+
+// Only the card's part is owed, wherever it stands among the others.
+TEST(GuardarGasto, LaDeudaEsLaParteDeLaTarjeta) {
+  Libro l = libro_de_prueba();
+  const auto r = guardar_gasto(l, std::nullopt, compra({{1, 10}, {5, 20}, {3, 40}}, 0, "", 2));
+  ASSERT_TRUE(r.ok()) << r.error();
+  ASSERT_EQ(l.deudas.size(), 1u);
+  EXPECT_EQ(l.deudas[0].monto, 20);
+  EXPECT_EQ(l.deudas[0].tarjeta, std::optional<Id>(5));
+  EXPECT_EQ(l.deudas[0].acreedor, "Master");
+  EXPECT_EQ(l.gastos[0].salio, (std::vector<Parte>{{1, 10}, {5, 20}, {3, 40}}));
 }
 
 // ---- Editing ------------------------------------------------------------------
@@ -184,7 +202,7 @@ TEST_F(EditarGasto, ReemplazaEnSuLugarYReescribeLaDeuda) {
 
   const auto r = guardar_gasto(l, 42, datos);
   ASSERT_TRUE(r.ok()) << r.error();
-  EXPECT_EQ(*r, 42u);
+  EXPECT_EQ(r->id, 42u);
   EXPECT_EQ(l.ultimo_id, 44u);
   ASSERT_EQ(l.gastos.size(), 3u);
   EXPECT_EQ(l.gastos[1].id, 42u);
@@ -193,6 +211,8 @@ TEST_F(EditarGasto, ReemplazaEnSuLugarYReescribeLaDeuda) {
 
   ASSERT_EQ(l.deudas.size(), 3u);
   const Deuda& d = ligada();
+  EXPECT_EQ(r->deuda, &d) << "the rewritten debt, in its place";
+  EXPECT_EQ(r->total, 1500000);
   EXPECT_EQ(d.id, antes.id);
   EXPECT_EQ(d.gasto_id, 42u);
   EXPECT_EQ(d.pagos, antes.pagos);
@@ -252,12 +272,6 @@ TEST_F(EditarGasto, UnGastoBorradoNoSePuedeEditar) {
 }
 
 // ---- Helpers ----------------------------------------------------------------
-
-TEST(PartesConTarjeta, SoloLasDeTarjetasQueExisten) {
-  const Libro l = libro_de_prueba();
-  const std::vector<Parte> partes{{1, 10}, {5, 20}, {99, 30}, {4, 40}};
-  EXPECT_EQ(partes_con_tarjeta(partes, l), (std::vector<Parte>{{5, 20}, {4, 40}}));
-}
 
 TEST(DeudaLigada, EsLaPrimeraDeLaCompra) {
   Libro l = libro_de_prueba();

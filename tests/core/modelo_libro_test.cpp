@@ -115,7 +115,7 @@ TEST_F(SinIds, UnaCompraConDeudaNecesitaDos) {
                                   mensaje_sin_ids));
   const auto r = guardar_gasto(l, std::nullopt, compra_de(1));
   ASSERT_TRUE(r) << r.error();
-  EXPECT_EQ(*r, tope);
+  EXPECT_EQ(r->id, tope);
   EXPECT_EQ(l.ultimo_id, tope);
 }
 

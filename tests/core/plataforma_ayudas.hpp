@@ -9,11 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -84,21 +82,6 @@ class EntornoTemporal {
   std::string nombre_;
   std::optional<std::string> antes_;
 };
-
-// Runs `f` on another thread and gives its result, or nothing when it has not ended within
-// a second. It then opens the named pipe `tuberia` from both ends, which lets a call
-// stuck on it go on, so that the test can end and report.
-template <class F>
-auto a_tiempo(const std::filesystem::path& tuberia, F f) -> std::optional<decltype(f())> {
-  auto resultado = std::async(std::launch::async, std::move(f));
-  if (resultado.wait_for(std::chrono::seconds(1)) == std::future_status::ready) return resultado.get();
-  const int lector = open(tuberia.c_str(), O_RDONLY | O_NONBLOCK);
-  const int escritor = open(tuberia.c_str(), O_WRONLY | O_NONBLOCK);
-  if (escritor >= 0) close(escritor);
-  if (lector >= 0) close(lector);
-  resultado.wait();
-  return std::nullopt;
-}
 
 // The user "nobody", which tests run as when permissions matter: root may do anything.
 inline const passwd* usuario_comun() { return getpwnam("nobody"); }

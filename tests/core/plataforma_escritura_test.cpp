@@ -75,9 +75,10 @@ TEST_F(EscrituraDurable, LoQueHayEnElNombreTemporalNoSeSigueNiSeEscribe) {
       ASSERT_EQ(mkfifo(temporal.c_str(), 0600), 0);
     }
 
-    const auto escrito = prueba::a_tiempo(temporal, [&] { return escribir_durable(temporal, destino, nuevo); });
-    ASSERT_TRUE(escrito.has_value()) << "the write waited on what stood at the temporary name";
-    EXPECT_FALSE(escrito->has_value()) << (*escrito)->texto();
+    SistemaFalso so;
+    const auto escrito = escribir_durable(temporal, destino, nuevo, std::nullopt, so);
+    EXPECT_EQ(so.esperas_en_tuberia, 0) << "the write waited on what stood at the temporary name";
+    EXPECT_FALSE(escrito.has_value()) << escrito->texto();
     EXPECT_EQ(prueba::leer(destino), nuevo);
     EXPECT_EQ(prueba::leer(ajeno), "de otro");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporal)));

@@ -23,14 +23,13 @@
 #include "ui/piezas/iconos.hpp"
 #include "ui/shell/paginas.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/piezas/texto_qt.hpp"
 
 namespace tarvelo {
 
 using estilo::rem;
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // What every row's amount reads as; a text that does not parse counts 0.
 Monto total_del_form(const FormGasto& f) {

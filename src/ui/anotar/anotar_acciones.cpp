@@ -58,7 +58,7 @@ void anotar_gasto(TarveloApp& app) {
     return;
   }
   const bool guardado = app.aplicar([&](Libro& copia) -> Resultado<std::string> {
-    const Resultado<Id> gasto = guardar_gasto(copia, editando, *datos);
+    const Resultado<GastoGuardado> gasto = guardar_gasto(copia, editando, *datos);
     if (!gasto) return Rechazo{gasto.error()};
     return texto_gasto_anotado(copia, *gasto, editando.has_value(), *datos);
   });

@@ -1,12 +1,12 @@
 #include "ui/anotar/anotar_logica.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
 #include "dinero/dinero.hpp"
+#include "dinero/entero.hpp"
 #include "fechas/fechas.hpp"
 #include "modelo/cuentas.hpp"
 #include "modelo/deudas.hpp"
@@ -37,11 +37,9 @@ std::vector<PildoraDeParte> partes_de_la_fila(const std::vector<Parte>& partes, 
   pildoras.reserve(partes.size());
   for (const Parte& p : partes) {
     const Cuenta* c = nombres ? nombres->cuenta(p.cuenta) : buscar_cuenta(libro, p.cuenta);
-    std::uint32_t color = color_sin_cuenta;
-    if (c != nullptr) color = c->dueno == Persona::Yo ? color_yo : color_ella;
     const bool es_tarjeta = c != nullptr && c->tipo == TipoCuenta::Tarjeta;
     const std::string nombre = nombres ? nombres->nombre(p.cuenta) : nombre_para_mostrar(libro, p.cuenta);
-    pildoras.push_back({color, fmt::format("{} {}{}", nombre,
+    pildoras.push_back({color_de_cuenta(c), fmt::format("{} {}{}", nombre,
                                            formatear_monto(p.monto), es_tarjeta ? sufijo : "")});
   }
   return pildoras;
@@ -50,11 +48,6 @@ std::vector<PildoraDeParte> partes_de_la_fila(const std::vector<Parte>& partes, 
 std::string texto_de_prestada(const Deuda* ligada, Monto prestado, std::string_view sufijo) {
   return fmt::format("Prestada ({}) {}{}", ligada != nullptr ? ligada->acreedor : "",
                      formatear_monto(prestado), sufijo);
-}
-
-const Gasto* buscar_gasto(const Libro& libro, Id gasto) {
-  const auto g = std::find_if(libro.gastos.begin(), libro.gastos.end(), [gasto](const Gasto& x) { return x.id == gasto; });
-  return g == libro.gastos.end() ? nullptr : &*g;
 }
 
 std::string hora_corta(std::uint32_t segundo) {
@@ -87,25 +80,6 @@ std::vector<VistaDeGasto> vistas_de_gastos(const Libro& libro, const std::vector
   const NombresDeCuentas nombres(libro);
   for (const Gasto* g : gastos) vistas.push_back(vista_de_gasto(libro, *g, ligadas[g->id], &nombres));
   return vistas;
-}
-
-Monto total_de_gasto(const Gasto& g) {
-  Monto total = g.prestado;
-  for (const Parte& p : g.salio) total = sumar(total, p.monto);
-  return total;
-}
-
-Resultado<std::uint32_t> leer_cuotas(std::string_view escrito) {
-  if (escrito.empty()) return std::uint32_t{1};
-  if (escrito.front() == '+') escrito.remove_prefix(1);
-  std::uint32_t cuotas = 0;
-  const char* fin = escrito.data() + escrito.size();
-  // from_chars takes no sign of its own, so "-3" and "++3" fail here as they should.
-  const auto [donde, error] = std::from_chars(escrito.data(), fin, cuotas);
-  if (escrito.empty() || error != std::errc{} || donde != fin) {
-    return Rechazo{mensaje_cuotas_no_entendidas};
-  }
-  return cuotas;
 }
 
 std::optional<Id> cuenta_para_otra_parte(const Libro& libro, std::span<const Id> cuentas_en_uso) {
@@ -144,7 +118,7 @@ Resultado<DatosGasto> leer_gasto_escrito(const GastoEscrito& escrito, const Libr
   const bool con_tarjeta = std::any_of(datos.partes.begin(), datos.partes.end(),
                                        [&](const Parte& p) { return es_tarjeta(libro, p.cuenta); });
   if (con_tarjeta || datos.prestado > 0) {
-    const auto cuotas = leer_cuotas(escrito.cuotas);
+    const auto cuotas = leer_entero(escrito.cuotas, 1, mensaje_cuotas_no_entendidas);
     if (!cuotas) return Rechazo{cuotas.error()};
     const auto vence = leer_vencimiento(escrito.vence, ahora.fecha);
     if (!vence) return Rechazo{vence.error()};
@@ -158,14 +132,12 @@ Resultado<DatosGasto> leer_gasto_escrito(const GastoEscrito& escrito, const Libr
   return datos;
 }
 
-std::string texto_gasto_anotado(const Libro& libro, Id gasto, bool editando, const DatosGasto& datos) {
-  Monto total = datos.prestado;
-  for (const Parte& p : datos.partes) total = sumar(total, p.monto);
-  std::string texto = editando ? fmt::format("Cambios guardados ({})", formatear_monto(total))
-                               : fmt::format("Anotado: {}", formatear_monto(total));
-  const Deuda* ligada = deuda_ligada(libro, gasto);
-  if (ligada != nullptr && ligada->cuotas >= 2) {
-    texto += fmt::format(", en {} cuotas de {}", ligada->cuotas, formatear_monto(valor_cuota(*ligada)));
+std::string texto_gasto_anotado(const Libro& libro, const GastoGuardado& gasto, bool editando,
+                                const DatosGasto& datos) {
+  std::string texto = editando ? fmt::format("Cambios guardados ({})", formatear_monto(gasto.total))
+                               : fmt::format("Anotado: {}", formatear_monto(gasto.total));
+  if (gasto.deuda != nullptr && gasto.deuda->cuotas >= 2) {
+    texto += fmt::format(", en {} cuotas de {}", gasto.deuda->cuotas, formatear_monto(valor_cuota(*gasto.deuda)));
   }
   for (const Parte& p : datos.partes) {
     const Monto saldo = saldo_cuenta(libro, p.cuenta);

@@ -17,10 +17,7 @@
 
 namespace tarvelo {
 
-inline constexpr std::uint32_t color_ella = estilo::rosa_ella;
-inline constexpr std::uint32_t color_yo = estilo::azul_yo;
 inline constexpr std::uint32_t color_prestada = estilo::ambar;
-inline constexpr std::uint32_t color_sin_cuenta = estilo::gris_leyenda;
 
 inline constexpr char mensaje_cuotas_no_entendidas[] = "Escribí cuántas cuotas son, en números";
 
@@ -63,17 +60,8 @@ std::vector<VistaDeGasto> vistas_de_gastos(const Libro& libro, const std::vector
 // The pill of the borrowed share: "Prestada (Juan) $500 · 3 cuotas".
 std::string texto_de_prestada(const Deuda* ligada, Monto prestado, std::string_view sufijo);
 
-// The purchase with that identifier, or null.
-const Gasto* buscar_gasto(const Libro& libro, Id gasto);
-
 // "14:30" for a second of the day.
 std::string hora_corta(std::uint32_t segundo);
-
-// A purchase's total: its parts plus what was borrowed.
-Monto total_de_gasto(const Gasto& g);
-
-// The installments as typed (already trimmed): empty is 1; digits with at most one leading "+".
-Resultado<std::uint32_t> leer_cuotas(std::string_view escrito);
 
 // The account that "otra parte" starts a row on: the first one that is not a card and
 // that no row names yet; none means borrowed money.
@@ -96,7 +84,8 @@ Resultado<DatosGasto> leer_gasto_escrito(const GastoEscrito& escrito, const Libr
                                          std::optional<Id> editando, FechaHora ahora);
 
 // The information shown after a purchase was recorded in `libro`: its total, the
-// installments of its debt and a warning for each part left on an account in red.
-std::string texto_gasto_anotado(const Libro& libro, Id gasto, bool editando, const DatosGasto& datos);
+// installments of its debt and a warning for each part of `datos` left on an account in red.
+std::string texto_gasto_anotado(const Libro& libro, const GastoGuardado& gasto, bool editando,
+                                const DatosGasto& datos);
 
 }  // namespace tarvelo

@@ -1,13 +1,12 @@
 #include "ui/deudas/deudas_logica.hpp"
 
 #include <algorithm>
-#include <charconv>
-#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "dinero/dinero.hpp"
+#include "dinero/entero.hpp"
 #include "modelo/cuentas.hpp"
 #include "modelo/deudas.hpp"
 #include "ui/piezas/colores.hpp"
@@ -15,10 +14,6 @@
 namespace tarvelo {
 
 namespace {
-
-bool solo_digitos(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // Sorts by a key worked out once per debt, so the comparison never recomputes figures.
 template <class Clave, class Comparar>
@@ -89,8 +84,7 @@ VistaDeDeuda vista_de_deuda(const Libro& libro, const NombresDeCuentas& nombres,
   v.id = d.id;
   v.saldada = esta_saldada(d);
   if (d.tarjeta) {
-    const Cuenta* tarjeta = buscar_cuenta(libro, *d.tarjeta);
-    v.punto = tarjeta ? (tarjeta->dueno == Persona::Ella ? estilo::rosa_ella : estilo::azul_yo) : color_gris;
+    v.punto = color_de_cuenta(buscar_cuenta(libro, *d.tarjeta));
     v.titulo = nombres.nombre(*d.tarjeta);
   } else {
     v.titulo = d.acreedor;
@@ -127,38 +121,17 @@ VistaDeDeuda vista_de_deuda(const Libro& libro, const NombresDeCuentas& nombres,
 std::string leyenda_de_cuotas(std::string_view monto_escrito, std::string_view cuotas_escrito) {
   const Resultado<Monto> leido = leer_monto(monto_escrito);
   const Monto monto = leido ? *leido : 0;
-  // Looser than `leer_entero`: a sign either way, and anything else counts 0.
-  std::int64_t n = 0;
-  std::string_view resto = cuotas_escrito;
-  const bool negativo = !resto.empty() && resto.front() == '-';
-  if (!resto.empty() && (resto.front() == '+' || resto.front() == '-')) resto.remove_prefix(1);
-  std::uint64_t absoluto = 0;
-  if (solo_digitos(resto)) {
-    const auto [fin, error] = std::from_chars(resto.data(), resto.data() + resto.size(), absoluto);
-    constexpr auto tope = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    if (error == std::errc{} && fin == resto.data() + resto.size() && absoluto <= tope + (negativo ? 1 : 0)) {
-      n = negativo ? static_cast<std::int64_t>(0 - absoluto) : static_cast<std::int64_t>(absoluto);
-    }
-  }
+  // Looser than the count `anotar_deuda` reads: a sign either way, and anything else counts 0.
+  const std::int64_t n = leer_entero_con_signo(cuotas_escrito).value_or(0);
   if (monto >= 1 && n >= 1) return fmt::format("Total de las cuotas: {}", formatear_monto(multiplicar(monto, n)));
   return "Si recién empieza, la que pagan ahora es la 1. Si ya pagaron 3, es la 4.";
-}
-
-Resultado<std::uint32_t> leer_entero(std::string_view escrito, std::uint32_t defecto, std::string_view mensaje) {
-  if (escrito.empty()) return defecto;
-  if (escrito.front() == '+') escrito.remove_prefix(1);
-  std::uint32_t n = 0;
-  if (!solo_digitos(escrito)) return Rechazo{std::string(mensaje)};
-  const auto [fin, error] = std::from_chars(escrito.data(), escrito.data() + escrito.size(), n);
-  if (error != std::errc{} || fin != escrito.data() + escrito.size()) return Rechazo{std::string(mensaje)};
-  return n;
 }
 
 void items_entro_a(std::vector<ItemElegir<std::optional<Id>>>& items, const Libro& libro) {
   const NombresDeCuentas nombres(libro);
   for (const Cuenta& c : libro.cuentas) {
     if (c.tipo == TipoCuenta::Tarjeta) continue;
-    items.push_back({c.id, nombres.nombre(c.id), c.dueno == Persona::Ella ? estilo::rosa_ella : estilo::azul_yo});
+    items.push_back({c.id, nombres.nombre(c.id), color_de_persona(c.dueno)});
   }
 }
 

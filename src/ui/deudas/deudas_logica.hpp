@@ -1,7 +1,7 @@
 #pragma once
 // What "Deudas" computes without a widget: the two lists and their orderings, the total
-// owed, what each card reads, the installments caption, the whole-number reader and the
-// parsing and texts of the two saving actions.
+// owed, what each card reads, the installments caption and the parsing and texts of the two
+// saving actions.
 
 #include <cstddef>
 #include <cstdint>
@@ -65,10 +65,6 @@ VistaDeDeuda vista_de_deuda(const Libro& libro, const NombresDeCuentas& nombres,
 // The caption under the installments inputs: the total of the installments once both parse
 // as at least 1, else the hint about which installment is paid now.
 std::string leyenda_de_cuotas(std::string_view monto_escrito, std::string_view cuotas_escrito);
-
-// A count as typed (already trimmed): empty gives `defecto`; otherwise an optional "+" and
-// ASCII digits up to 4294967295, anything else gives `mensaje`.
-Resultado<std::uint32_t> leer_entero(std::string_view escrito, std::uint32_t defecto, std::string_view mensaje);
 
 // The "¿Les dieron la plata?" chooser: after the "No" item already in `items`, every account
 // that is not a card, in book order.

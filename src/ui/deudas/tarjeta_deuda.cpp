@@ -8,6 +8,7 @@
 
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/piezas/texto_qt.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/aviso.hpp"
 
@@ -16,8 +17,6 @@ namespace tarvelo {
 using estilo::rem;
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // A payment's row: its text and its delete button, behind a 2 px rule on the left.
 class FilaDePago : public QWidget {

@@ -14,9 +14,8 @@ QLineEdit* crear_campo(TarveloApp& app, const QString& placeholder, std::functio
   QPalette p = campo->palette();
   p.setColor(QPalette::PlaceholderText, QColor(0x6A, 0x6A, 0x6A));
   campo->setPalette(p);
-  app.suscripciones.push_back(QObject::connect(campo, &QLineEdit::textChanged, &app,
-                                               [&app] { app.pedir_refresco(Refresco::Texto); }));
-  app.suscripciones.push_back(QObject::connect(campo, &QLineEdit::returnPressed, &app, std::move(al_enter)));
+  QObject::connect(campo, &QLineEdit::textChanged, &app, [&app] { app.pedir_refresco(Refresco::Texto); });
+  QObject::connect(campo, &QLineEdit::returnPressed, &app, std::move(al_enter));
   return campo;
 }
 

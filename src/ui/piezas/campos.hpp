@@ -12,7 +12,7 @@ namespace tarvelo {
 class TarveloApp;
 
 // A new empty input showing `placeholder`: a change of its text refreshes what depends on
-// typed text, Enter runs `al_enter`. Its connections go into the view's `suscripciones`.
+// typed text, Enter runs `al_enter`. Both connections end with the input or the view.
 QLineEdit* crear_campo(TarveloApp& app, const QString& placeholder, std::function<void()> al_enter);
 
 // The whole text without the Unicode white space at both ends.

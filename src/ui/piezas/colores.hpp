@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "modelo/libro.hpp"
+
 namespace tarvelo::estilo {
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
@@ -25,3 +27,12 @@ inline constexpr Rgb rosa_ella = 0xF472B6;
 inline constexpr Rgb azul_yo = 0x4CB8FF;
 
 }  // namespace tarvelo::estilo
+
+namespace tarvelo {
+
+// The colour of what belongs to each partner: their dots, pills and figures.
+constexpr estilo::Rgb color_de_persona(Persona p) { return p == Persona::Ella ? estilo::rosa_ella : estilo::azul_yo; }
+// An account's owner's colour; grey for an account the book no longer holds.
+constexpr estilo::Rgb color_de_cuenta(const Cuenta* c) { return c ? color_de_persona(c->dueno) : estilo::gris_leyenda; }
+
+}  // namespace tarvelo

@@ -13,8 +13,6 @@ namespace tarvelo {
 
 using estilo::rem;
 
-estilo::Rgb color_de_persona(Persona p) { return p == Persona::Ella ? estilo::rosa_ella : estilo::azul_yo; }
-
 const char* mostrar_persona(Persona p) { return p == Persona::Ella ? "Ella" : "Yo"; }
 
 Pulsable* chip(const QString& id, const QString& etiqueta, std::optional<estilo::Rgb> color, bool elegido) {

@@ -15,7 +15,6 @@
 
 namespace tarvelo {
 
-estilo::Rgb color_de_persona(Persona p);
 const char* mostrar_persona(Persona p);  // "Ella", "Yo"
 
 // A pill toggle, with a dot in the owner's colour when `punto` is given.
@@ -23,10 +22,6 @@ Pulsable* chip(const QString& id, const QString& etiqueta, std::optional<estilo:
 
 using AlElegirCuenta = void (*)(TarveloApp&, Id);
 using AlElegirPersona = void (*)(TarveloApp&, Persona);
-
-// One chip "{prefijo}-{id}" per account that is not a card, in book order, in a row that
-// wraps. `elegida` 0 selects none.
-QWidget* elegir_cuenta(TarveloApp& app, const QString& prefijo, Id elegida, AlElegirCuenta al_elegir);
 
 // One option "{prefijo}-Ella" or "{prefijo}-Yo" labelled with the partner's name; the
 // caller puts both in one `recuadro`.

@@ -24,12 +24,6 @@ void ElegirCuentaVivo::mostrar(const NombresDeCuentas& nombres, Id elegida) {
   ChipsVivos<Id>::mostrar(items, elegida);
 }
 
-QWidget* elegir_cuenta(TarveloApp& app, const QString& prefijo, Id elegida, AlElegirCuenta al_elegir) {
-  auto* e = new ElegirCuentaVivo(app, prefijo, al_elegir);
-  e->mostrar(NombresDeCuentas(app.libro), elegida);
-  return e;
-}
-
 ElegirPersonaVivo::ElegirPersonaVivo(TarveloApp& app, QString prefijo, AlElegirPersona al_elegir)
     : app_(app), prefijo_(std::move(prefijo)), al_elegir_(al_elegir) {
   caja_ = columna(this, 0);

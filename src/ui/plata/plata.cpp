@@ -221,9 +221,9 @@ class PaginaPlata : public Pagina {
     const Id contar = cuenta_elegida(libro, f.cuenta_contar);
     contar_->mostrar(nombres, contar);
     // Typing in the count input only re-reads these, until the book or the choice changes.
-    const auto cifra = cifras.find(contar);
-    saldo_contar_ = cifra != cifras.end() ? cifra->second.saldo : 0;
-    recibio_contar_ = cifra != cifras.end() && cifra->second.recibio;
+    const CifraDeCuenta* cifra = cifras.de(contar);
+    saldo_contar_ = cifra ? cifra->saldo : 0;
+    recibio_contar_ = cifra && cifra->recibio;
 
     std::vector<FilaMovimiento> filas = juntar_movimientos(libro, nombres, movimientos_a_mostrar);
     nada_->setVisible(filas.empty());

@@ -10,6 +10,7 @@
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/piezas/texto_qt.hpp"
 #include "ui/plata/plata_acciones.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/aviso.hpp"
@@ -19,8 +20,6 @@ namespace tarvelo {
 using estilo::rem;
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* cifra(const QString& texto, std::uint32_t color, int peso) {
   QLabel* l = texto_plano(texto);

@@ -17,13 +17,7 @@ bool con_plata(const Libro& libro, Id cuenta) {
   return c != nullptr && c->tipo != TipoCuenta::Tarjeta;
 }
 
-std::uint32_t color_de_dueno(const Libro& libro, Id cuenta) {
-  const Cuenta* c = buscar_cuenta(libro, cuenta);
-  if (c == nullptr) return color_gris_plata;
-  return c->dueno == Persona::Ella ? color_ella_plata : color_yo_plata;
-}
-
-std::uint32_t color_de_signo(Monto m) { return m < 0 ? color_rojo_plata : color_verde_plata; }
+std::uint32_t color_de_signo(Monto m) { return m < 0 ? estilo::rojo : estilo::verde; }
 
 }  // namespace
 
@@ -36,18 +30,16 @@ Id cuenta_elegida_distinta(const Libro& libro, std::optional<Id> elegida, Id otr
 }
 
 CifrasDeCuentas cifras_de_cuentas(const Libro& libro) {
-  CifrasDeCuentas cifras;
+  CifrasDeCuentas cifras{IndiceDeCuentas(libro.cuentas), std::vector<CifraDeCuenta>(libro.cuentas.size())};
   const std::vector<SaldoDeCuenta> saldos = saldos_de_cuentas(libro);
   for (std::size_t i = 0; i < libro.cuentas.size(); ++i) {
-    const Cuenta& c = libro.cuentas[i];
-    CifraDeCuenta& cifra = cifras[c.id];
-    if (c.tipo == TipoCuenta::Tarjeta) continue;  // a card shows what is owed on it instead
-    cifra.saldo = saldos[i].saldo;
-    cifra.recibio = saldos[i].recibio;
+    if (libro.cuentas[i].tipo == TipoCuenta::Tarjeta) continue;  // a card shows what is owed on it instead
+    cifras.por_posicion[i].saldo = saldos[i].saldo;
+    cifras.por_posicion[i].recibio = saldos[i].recibio;
   }
   for (const Deuda& d : libro.deudas) {
-    if (!d.tarjeta) continue;
-    if (auto it = cifras.find(*d.tarjeta); it != cifras.end()) it->second.deben = sumar(it->second.deben, pendiente(d));
+    const std::uint32_t i = d.tarjeta ? cifras.indice.posicion(*d.tarjeta) : IndiceDeCuentas::ninguna;
+    if (i != IndiceDeCuentas::ninguna) cifras.por_posicion[i].deben = sumar(cifras.por_posicion[i].deben, pendiente(d));
   }
   return cifras;
 }
@@ -69,19 +61,19 @@ VistaDePersona vista_de_persona(const Libro& libro, Persona persona, const Cifra
   bool anotada = false;
   Monto total = 0;
   for (const Cuenta* c : suyas) {
-    const CifraDeCuenta& cifra = cifras.at(c->id);
+    const CifraDeCuenta& cifra = *cifras.de(c->id);
     VistaDeCuenta cv{c->id, c->nombre, c->tipo == TipoCuenta::Tarjeta, {}, 0};
     if (cv.tarjeta) {
       cv.figura = cifra.deben != 0 ? fmt::format("Deben {}", formatear_monto(cifra.deben)) : "Sin deuda";
-      cv.color = cifra.deben != 0 ? color_ambar_plata : color_gris_plata;
+      cv.color = cifra.deben != 0 ? estilo::ambar : estilo::gris_leyenda;
     } else if (cifra.recibio) {
       cv.figura = formatear_monto(cifra.saldo);
-      cv.color = cifra.saldo < 0 ? color_rojo_plata : color_texto_plata;
+      cv.color = cifra.saldo < 0 ? estilo::rojo : estilo::texto;
       anotada = true;
       total = sumar(total, cifra.saldo);
     } else {
       cv.figura = "sin cargar";
-      cv.color = color_gris_plata;
+      cv.color = estilo::gris_leyenda;
     }
     v.cuentas.push_back(std::move(cv));
   }
@@ -102,35 +94,35 @@ std::string linea_de_conteo(std::string_view escrito, Monto saldo, bool recibio)
   return fmt::format("La app dice {}. Sobran {}", formatear_monto(saldo), formatear_monto(restar(*contado, saldo)));
 }
 
-FilaMovimiento fila_de_ingreso(const Libro& libro, const NombresDeCuentas& nombres, const Ingreso& i) {
+FilaMovimiento fila_de_ingreso(const NombresDeCuentas& nombres, const Ingreso& i) {
   const char* etiqueta = nombre_de_ingreso(i.tipo);
   return {Registro{Registro::Tipo::Ingreso, i.id},
           i.nota.empty() ? std::string(etiqueta) : fmt::format("{} · {}", etiqueta, i.nota),
           nombres.nombre(i.cuenta),
           i.monto,
           i.fecha,
-          color_de_dueno(libro, i.cuenta),
+          color_de_cuenta(nombres.cuenta(i.cuenta)),
           color_de_signo(i.monto)};
 }
 
-FilaMovimiento fila_de_ajuste(const Libro& libro, const NombresDeCuentas& nombres, const Ajuste& a) {
+FilaMovimiento fila_de_ajuste(const NombresDeCuentas& nombres, const Ajuste& a) {
   return {Registro{Registro::Tipo::Ajuste, a.id},
           a.monto < 0 ? "Plata perdida" : "Sobrante",
           nombres.nombre(a.cuenta),
           a.monto,
           a.fecha,
-          color_de_dueno(libro, a.cuenta),
+          color_de_cuenta(nombres.cuenta(a.cuenta)),
           color_de_signo(a.monto)};
 }
 
-FilaMovimiento fila_de_pase(const Libro& libro, const NombresDeCuentas& nombres, const Pase& p) {
+FilaMovimiento fila_de_pase(const NombresDeCuentas& nombres, const Pase& p) {
   return {Registro{Registro::Tipo::Pase, p.id},
           "Pase",
           fmt::format("{} → {}", nombres.nombre(p.de), nombres.nombre(p.a)),
           p.monto,
           p.fecha,
-          color_de_dueno(libro, p.a),
-          color_gris_plata};
+          color_de_cuenta(nombres.cuenta(p.a)),
+          estilo::gris_leyenda};
 }
 
 std::vector<FilaMovimiento> juntar_movimientos(const Libro& libro, const NombresDeCuentas& nombres,
@@ -165,11 +157,11 @@ std::vector<FilaMovimiento> juntar_movimientos(const Libro& libro, const Nombres
   for (std::size_t k = 0; k < n; ++k) {
     const Clave& c = claves[k];
     if (c.lista == 0) {
-      filas.push_back(fila_de_ingreso(libro, nombres, libro.ingresos[c.indice]));
+      filas.push_back(fila_de_ingreso(nombres, libro.ingresos[c.indice]));
     } else if (c.lista == 1) {
-      filas.push_back(fila_de_ajuste(libro, nombres, libro.ajustes[c.indice]));
+      filas.push_back(fila_de_ajuste(nombres, libro.ajustes[c.indice]));
     } else {
-      filas.push_back(fila_de_pase(libro, nombres, libro.pases[c.indice]));
+      filas.push_back(fila_de_pase(nombres, libro.pases[c.indice]));
     }
   }
   return filas;

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "modelo/cuentas.hpp"
@@ -15,14 +14,6 @@
 #include "ui/piezas/colores.hpp"
 
 namespace tarvelo {
-
-inline constexpr std::uint32_t color_ella_plata = estilo::rosa_ella;
-inline constexpr std::uint32_t color_yo_plata = estilo::azul_yo;
-inline constexpr std::uint32_t color_verde_plata = estilo::verde;
-inline constexpr std::uint32_t color_rojo_plata = estilo::rojo;
-inline constexpr std::uint32_t color_gris_plata = estilo::gris_leyenda;
-inline constexpr std::uint32_t color_ambar_plata = estilo::ambar;
-inline constexpr std::uint32_t color_texto_plata = estilo::texto;
 
 // The movement list shows this many rows at most.
 inline constexpr std::size_t movimientos_a_mostrar = 60;
@@ -38,7 +29,17 @@ struct CifraDeCuenta {
   bool recibio = false;  // money ever came in
   Monto deben = 0;       // a card: what is still owed on it
 };
-using CifrasDeCuentas = std::unordered_map<Id, CifraDeCuenta>;
+// Every account's figures, by the account's place in the book; like the index, they hold
+// only while the book's accounts stay as they were.
+struct CifrasDeCuentas {
+  IndiceDeCuentas indice;
+  std::vector<CifraDeCuenta> por_posicion;
+  // The figures of the account with that identifier, or null when the book has none.
+  const CifraDeCuenta* de(Id cuenta) const {
+    const std::uint32_t i = indice.posicion(cuenta);
+    return i == IndiceDeCuentas::ninguna ? nullptr : &por_posicion[i];
+  }
+};
 CifrasDeCuentas cifras_de_cuentas(const Libro& libro);
 
 // The person's accounts, in book order.
@@ -78,9 +79,9 @@ struct FilaMovimiento {
   friend bool operator==(const FilaMovimiento&, const FilaMovimiento&) = default;
 };
 
-FilaMovimiento fila_de_ingreso(const Libro& libro, const NombresDeCuentas& nombres, const Ingreso& i);
-FilaMovimiento fila_de_ajuste(const Libro& libro, const NombresDeCuentas& nombres, const Ajuste& a);
-FilaMovimiento fila_de_pase(const Libro& libro, const NombresDeCuentas& nombres, const Pase& p);
+FilaMovimiento fila_de_ingreso(const NombresDeCuentas& nombres, const Ingreso& i);
+FilaMovimiento fila_de_ajuste(const NombresDeCuentas& nombres, const Ajuste& a);
+FilaMovimiento fila_de_pase(const NombresDeCuentas& nombres, const Pase& p);
 
 // The `limite` most recent incomes, adjustments and transfers, newest first; those of one
 // moment keep incomes, then adjustments, then transfers, each in book order. Only the rows

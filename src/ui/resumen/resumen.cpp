@@ -11,6 +11,7 @@
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/piezas/texto_qt.hpp"
 #include "ui/resumen/fila_de_resumen.hpp"
 #include "ui/resumen/grafico.hpp"
 #include "ui/resumen/lista_del_periodo.hpp"
@@ -24,8 +25,6 @@ namespace tarvelo {
 using estilo::rem;
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* con_id(QLabel* l, const char* id) {
   l->setObjectName(QString::fromLatin1(id));
@@ -79,8 +78,8 @@ class PaginaResumen : public Pagina {
 
     auto* cifras = new QWidget;
     auto* lc = fila(cifras, rem(0.5));
-    ella_ = new FilaDeResumen(estilo::rosa_ella, QString(), 0);
-    yo_ = new FilaDeResumen(estilo::azul_yo, QString(), 0);
+    ella_ = new FilaDeResumen(color_de_persona(Persona::Ella), QString(), 0);
+    yo_ = new FilaDeResumen(color_de_persona(Persona::Yo), QString(), 0);
     prestada_ = new FilaDeResumen(estilo::ambar, QStringLiteral("Prestada"), 0);
     con_id(ella_->monto, "gastado-ella");
     con_id(yo_->monto, "gastado-yo");

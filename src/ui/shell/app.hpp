@@ -109,7 +109,6 @@ class TarveloApp : public QWidget {
   Periodo periodo = Periodo::Semana;
   std::uint32_t periodo_atras = 0;  // 0 to periodo_atras_maximo
   QWidget* deposito = nullptr;      // holds the inputs that no page has placed yet
-  std::vector<QMetaObject::Connection> suscripciones;
   FormGasto form_gasto;
   FormPlata form_plata;
   FormDeuda form_deuda;

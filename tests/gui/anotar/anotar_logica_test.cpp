@@ -42,6 +42,8 @@ class AnotarLogica : public QObject {
   Q_OBJECT
 
  private slots:
+  // The installments of a purchase that owes something: the count reader with 1 for an
+  // empty input and the form's own message.
   void cuotas_data() {
     QTest::addColumn<QString>("escrito");
     QTest::addColumn<bool>("entendido");
@@ -63,10 +65,14 @@ class AnotarLogica : public QObject {
     QFETCH(QString, escrito);
     QFETCH(bool, entendido);
     QFETCH(uint, cuotas);
-    const auto r = leer_cuotas(escrito.toStdString());
+    GastoEscrito e;
+    e.detalle = "Tele";
+    e.renglones = {{4, "100"}};
+    e.cuotas = escrito.toStdString();
+    const auto r = leer_gasto_escrito(e, libro_con_tarjeta(), std::nullopt, momento(HOY_PRUEBA, 10));
     QCOMPARE(r.ok(), entendido);
     if (entendido) {
-      QCOMPARE(r.valor(), cuotas);
+      QCOMPARE(r->cuotas, cuotas);
     } else {
       QCOMPARE(r.error(), std::string(mensaje_cuotas_no_entendidas));
     }
@@ -98,10 +104,10 @@ class AnotarLogica : public QObject {
     const Libro l = libro_con_tarjeta();
     const std::vector<Parte> partes = {{2, 150000}, {4, 300000}, {9, 5}, {1, 100}};
     const std::vector<PildoraDeParte> esperadas = {
-        {color_yo, "Efectivo (Yo) $1.500"},
-        {color_ella, "Visa $3.000 · 3 cuotas"},
-        {color_sin_cuenta, "? $0,05"},
-        {color_ella, "Efectivo (Ella) $1"},
+        {estilo::azul_yo, "Efectivo (Yo) $1.500"},
+        {estilo::rosa_ella, "Visa $3.000 · 3 cuotas"},
+        {estilo::gris_leyenda, "? $0,05"},
+        {estilo::rosa_ella, "Efectivo (Ella) $1"},
     };
     QCOMPARE(partes_de_la_fila(partes, l, " · 3 cuotas"), esperadas);
   }

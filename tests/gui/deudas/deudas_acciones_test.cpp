@@ -101,34 +101,53 @@ class DeudasAccionesTest : public QObject {
     QVERIFY(prueba::textos(prueba::tarjeta(&app, d.id)).contains(q("Cuota 4 de 12 · $1.000 cada una")));
   }
 
-  void lo_que_no_se_entiende_no_llega_a_la_regla_data() {
+  // A text that does not parse stops before the rule and keeps the armed delete; a refusal
+  // of the rule clears it. Either way the form keeps every text and nothing is saved.
+  void lo_rechazado_deja_el_form_data() {
+    QTest::addColumn<QString>("acreedor");
     QTest::addColumn<bool>("en_cuotas");
     QTest::addColumn<QString>("monto");
     QTest::addColumn<QString>("vence");
     QTest::addColumn<QString>("cuotas");
     QTest::addColumn<QString>("actual");
     QTest::addColumn<QString>("mensaje");
-    QTest::newRow("amount") << false << "12x" << "" << "" << "" << q("No entiendo el monto «12x»");
-    QTest::newRow("due date") << false << "10" << "32/1" << "" << "" << q("No entiendo la fecha «32/1». Usá día/mes");
-    QTest::newRow("count not a number") << true << "10" << "" << "-3" << "" << q("Escribí cuántas cuotas son, en números");
-    QTest::newRow("count empty, though the hint reads 12") << true << "10" << "" << "" << "" << q("Escribí cuántas cuotas son");
-    QTest::newRow("count zero") << true << "10" << "" << "+0" << "" << q("Escribí cuántas cuotas son");
-    QTest::newRow("current not a number") << true << "10" << "" << "3" << "1 2" << q("Escribí en qué cuota vas, en números");
-    QTest::newRow("current zero") << true << "10" << "" << "3" << "0" << q("La cuota en la que vas tiene que ser de 1 a 3");
+    QTest::addColumn<bool>("por_borrar_queda");
+    // Not understood: the form's own reading refuses.
+    QTest::newRow("amount") << "Carlos" << false << "12x" << "" << "" << "" << q("No entiendo el monto «12x»") << true;
+    QTest::newRow("due date") << "Carlos" << false << "10" << "32/1" << "" << ""
+                              << q("No entiendo la fecha «32/1». Usá día/mes") << true;
+    QTest::newRow("count not a number") << "Carlos" << true << "10" << "" << "-3" << ""
+                                        << q("Escribí cuántas cuotas son, en números") << true;
+    QTest::newRow("count empty, though the hint reads 12") << "Carlos" << true << "10" << "" << "" << ""
+                                                           << q("Escribí cuántas cuotas son") << true;
+    QTest::newRow("count zero") << "Carlos" << true << "10" << "" << "+0" << "" << q("Escribí cuántas cuotas son") << true;
+    QTest::newRow("current not a number") << "Carlos" << true << "10" << "" << "3" << "1 2"
+                                          << q("Escribí en qué cuota vas, en números") << true;
+    QTest::newRow("current zero") << "Carlos" << true << "10" << "" << "3" << "0"
+                                  << q("La cuota en la que vas tiene que ser de 1 a 3") << true;
+    // Understood, and refused by the rule.
+    QTest::newRow("nobody") << "  " << false << "10" << "" << "" << "" << q("Escribí a quién le debés") << false;
+    QTest::newRow("empty amount") << "Carlos" << false << "" << "" << "" << "" << q("Poné cuánto debés") << false;
+    QTest::newRow("current beyond the count") << "Carlos" << true << "10" << "" << "3" << "4"
+                                              << q("La cuota en la que vas tiene que ser de 1 a 3") << false;
+    QTest::newRow("too many installments") << "Carlos" << true << "10" << "" << "100" << ""
+                                           << q("Las cuotas van de 1 a 99") << false;
   }
-  void lo_que_no_se_entiende_no_llega_a_la_regla() {
+  void lo_rechazado_deja_el_form() {
+    QFETCH(QString, acreedor);
     QFETCH(bool, en_cuotas);
     QFETCH(QString, monto);
     QFETCH(QString, vence);
     QFETCH(QString, cuotas);
     QFETCH(QString, actual);
     QFETCH(QString, mensaje);
+    QFETCH(bool, por_borrar_queda);
     Entorno e;
     TarveloApp& app = e.abrir();
     prueba::mostrar_deudas(app, {});
     FormDeuda& f = app.form_deuda;
     f.en_cuotas = en_cuotas;
-    f.campo_acreedor->setText("Carlos");
+    f.campo_acreedor->setText(acreedor);
     f.campo_monto->setText(monto);
     f.campo_vence->setText(vence);
     f.campo_cuotas->setText(cuotas);
@@ -138,49 +157,12 @@ class DeudasAccionesTest : public QObject {
     anotar_deuda(app);
     QVERIFY(es_error(app));
     QCOMPARE(aviso(app), mensaje);
-    QCOMPARE(app.por_borrar, std::optional<Registro>(armado));
+    QCOMPARE(app.por_borrar, por_borrar_queda ? std::optional<Registro>(armado) : std::nullopt);
     QCOMPARE(textos(f), antes);
     QCOMPARE(f.en_cuotas, en_cuotas);
     QVERIFY(app.libro.deudas.empty());
     QVERIFY(!QFile::exists(e.ruta("datos.json")));
     QTRY_VERIFY(prueba::se_ve(&app, "aviso"));
-  }
-
-  void lo_que_la_regla_rechaza_deja_el_form_data() {
-    QTest::addColumn<QString>("acreedor");
-    QTest::addColumn<QString>("monto");
-    QTest::addColumn<QString>("cuotas");
-    QTest::addColumn<QString>("actual");
-    QTest::addColumn<QString>("mensaje");
-    QTest::newRow("nobody") << "  " << "10" << "" << "" << q("Escribí a quién le debés");
-    QTest::newRow("empty amount") << "Carlos" << "" << "" << "" << q("Poné cuánto debés");
-    QTest::newRow("current beyond the count") << "Carlos" << "10" << "3" << "4"
-                                              << q("La cuota en la que vas tiene que ser de 1 a 3");
-    QTest::newRow("too many installments") << "Carlos" << "10" << "100" << "" << q("Las cuotas van de 1 a 99");
-  }
-  void lo_que_la_regla_rechaza_deja_el_form() {
-    QFETCH(QString, acreedor);
-    QFETCH(QString, monto);
-    QFETCH(QString, cuotas);
-    QFETCH(QString, actual);
-    QFETCH(QString, mensaje);
-    Entorno e;
-    TarveloApp& app = e.abrir();
-    prueba::mostrar_deudas(app, {});
-    FormDeuda& f = app.form_deuda;
-    f.en_cuotas = !cuotas.isEmpty();
-    f.campo_acreedor->setText(acreedor);
-    f.campo_monto->setText(monto);
-    f.campo_cuotas->setText(cuotas);
-    f.campo_cuota_actual->setText(actual);
-    const QStringList antes = textos(f);
-    app.por_borrar = armado;
-    anotar_deuda(app);
-    QCOMPARE(aviso(app), mensaje);
-    QVERIFY(es_error(app));
-    QVERIFY(!app.por_borrar);
-    QCOMPARE(textos(f), antes);
-    QVERIFY(app.libro.deudas.empty());
   }
 
   void una_cuenta_que_ya_no_esta_la_rechaza_la_regla() {

@@ -47,33 +47,6 @@ class DeudasLogica : public QObject {
   Q_OBJECT
 
  private slots:
-  void leer_entero_data() {
-    QTest::addColumn<QString>("escrito");
-    QTest::addColumn<bool>("entendido");
-    QTest::addColumn<uint>("valor");
-    QTest::newRow("empty gives the default") << "" << true << 7u;
-    QTest::newRow("digits") << "12" << true << 12u;
-    QTest::newRow("one plus") << "+3" << true << 3u;
-    QTest::newRow("zero is a number") << "0" << true << 0u;
-    QTest::newRow("largest") << "4294967295" << true << 4294967295u;
-    QTest::newRow("one more than the largest") << "4294967296" << false << 0u;
-    QTest::newRow("minus") << "-3" << false << 0u;
-    QTest::newRow("lone plus") << "+" << false << 0u;
-    QTest::newRow("two pluses") << "++3" << false << 0u;
-    QTest::newRow("inner space") << "1 2" << false << 0u;
-    QTest::newRow("a word") << "doce" << false << 0u;
-    QTest::newRow("non-ASCII digit") << "١٢" << false << 0u;
-  }
-  void leer_entero() {
-    QFETCH(QString, escrito);
-    QFETCH(bool, entendido);
-    QFETCH(uint, valor);
-    const Resultado<std::uint32_t> r = tarvelo::leer_entero(escrito.toStdString(), 7, "mal");
-    QCOMPARE(r.ok(), entendido);
-    if (entendido) QCOMPARE(*r, valor);
-    else QCOMPARE(r.error(), std::string("mal"));
-  }
-
   void leyenda_de_cuotas_data() {
     QTest::addColumn<QString>("monto");
     QTest::addColumn<QString>("cuotas");

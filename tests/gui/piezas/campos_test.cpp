@@ -47,9 +47,7 @@ class CamposTest : public QObject {
     Entorno e;
     TarveloApp& app = e.abrir();
     int corridas = 0;
-    const std::size_t antes = app.suscripciones.size();
     QLineEdit* campo = crear_campo(app, QStringLiteral("0"), [&corridas] { ++corridas; });
-    QCOMPARE(app.suscripciones.size(), antes + 2);
     prueba::escribir(campo, QStringLiteral("12"));
     QCOMPARE(corridas, 0);
     QTest::keyClick(campo, Qt::Key_Return);

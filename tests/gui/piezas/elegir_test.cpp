@@ -3,6 +3,7 @@
 #include "modelo/cuentas.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/piezas/elegir.hpp"
+#include "ui/piezas/elegir_vivo.hpp"
 #include "ui/piezas/piezas.hpp"
 
 using namespace tarvelo;
@@ -23,6 +24,13 @@ Libro libro_con_tarjeta() {
   l.cuentas.push_back({4, "Mercado Pago", TipoCuenta::Billetera, Persona::Ella});
   l.ultimo_id = 4;
   return l;
+}
+
+// The live account chooser as the pages build it, standing on `elegida` (0: none).
+std::unique_ptr<ElegirCuentaVivo> elegir_cuenta(TarveloApp& app, const QString& prefijo, Id elegida) {
+  auto fila = std::make_unique<ElegirCuentaVivo>(app, prefijo, recordar_cuenta);
+  fila->mostrar(NombresDeCuentas(app.libro), elegida);
+  return fila;
 }
 
 QStringList ids_de(QWidget* w) {
@@ -51,7 +59,7 @@ class ElegirTest : public QObject {
     TarveloApp& app = e.abrir();
     app.libro = libro_con_tarjeta();
     poner_aviso_y_marca(app);
-    std::unique_ptr<QWidget> fila(elegir_cuenta(app, QStringLiteral("pago"), 2, recordar_cuenta));
+    const auto fila = elegir_cuenta(app, QStringLiteral("pago"), 2);
     QCOMPARE(ids_de(fila.get()), (QStringList{"pago-1", "pago-2", "pago-4"}));
     auto* uno = fila->findChild<Pulsable*>(QStringLiteral("pago-1"));
     auto* dos = fila->findChild<Pulsable*>(QStringLiteral("pago-2"));
@@ -81,7 +89,7 @@ class ElegirTest : public QObject {
     TarveloApp& app = e.abrir();
     app.libro = libro_con_tarjeta();
     if (solo_tarjetas) std::erase_if(app.libro.cuentas, [](const Cuenta& c) { return c.tipo != TipoCuenta::Tarjeta; });
-    std::unique_ptr<QWidget> fila(elegir_cuenta(app, QStringLiteral("ingreso"), 0, recordar_cuenta));
+    const auto fila = elegir_cuenta(app, QStringLiteral("ingreso"), 0);
     QCOMPARE(ids_de(fila.get()), ids);
     for (auto* chip : fila->findChildren<Pulsable*>()) QVERIFY(!chip->elegido());
     if (!ids.isEmpty()) {

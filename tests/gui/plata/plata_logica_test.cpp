@@ -3,33 +3,13 @@
 
 #include <QtTest>
 
-#include "../core/comun/fechas_de_prueba.hpp"
+#include "comun/libro_de_prueba.hpp"
 #include "modelo/cuentas.hpp"
 #include "ui/plata/plata_logica.hpp"
 
 using namespace tarvelo;
 
 namespace {
-
-const FechaHora FECHA_PRUEBA = momento(HOY_PRUEBA, 10, 30);
-
-void con_cuenta(Libro& l, std::string nombre, TipoCuenta tipo, Persona dueno) {
-  l.cuentas.push_back(Cuenta{nuevo_id(l), std::move(nombre), tipo, dueno});
-}
-void con_ingreso(Libro& l, Id cuenta, Monto monto) {
-  l.ingresos.push_back(Ingreso{nuevo_id(l), FECHA_PRUEBA, cuenta, TipoIngreso::Sueldo, monto, ""});
-}
-void con_gasto(Libro& l, std::vector<Parte> salio) {
-  l.gastos.push_back(Gasto{nuevo_id(l), FECHA_PRUEBA, "Compra", "", std::move(salio), 0});
-}
-void con_deuda(Libro& l, Monto monto) {
-  Deuda d;
-  d.id = nuevo_id(l);
-  d.fecha = FECHA_PRUEBA;
-  d.acreedor = "Visa";
-  d.monto = monto;
-  l.deudas.push_back(d);
-}
 
 std::optional<Id> ninguna() { return std::nullopt; }
 
@@ -133,7 +113,7 @@ class PlataLogica : public QObject {
     QVERIFY(!v.total_en_rojo);
     QCOMPARE(v.cuentas.size(), 2u);
     QCOMPARE(v.cuentas[0].figura, std::string("sin cargar"));
-    QCOMPARE(v.cuentas[0].color, color_gris_plata);
+    QCOMPARE(v.cuentas[0].color, estilo::gris_leyenda);
     QCOMPARE(v.cuentas[1].figura, std::string("Sin deuda"));
     QVERIFY(v.cuentas[1].tarjeta);
   }
@@ -148,12 +128,12 @@ class PlataLogica : public QObject {
     const VistaDePersona ella = vista_de_persona(l, Persona::Ella, cifras);
     QCOMPARE(ella.total, std::string("-$20"));
     QVERIFY(ella.total_en_rojo);
-    QCOMPARE(ella.cuentas[0].color, color_rojo_plata);
+    QCOMPARE(ella.cuentas[0].color, estilo::rojo);
     const VistaDePersona yo = vista_de_persona(l, Persona::Yo, cifras);
     QCOMPARE(yo.total, std::string("$0"));
     QVERIFY(!yo.total_en_rojo);
     QCOMPARE(yo.cuentas[0].figura, std::string("$0"));
-    QCOMPARE(yo.cuentas[0].color, color_texto_plata);
+    QCOMPARE(yo.cuentas[0].color, estilo::texto);
     QCOMPARE(yo.cuentas[1].figura, std::string("sin cargar"));  // the bank never received money
   }
 
@@ -161,21 +141,21 @@ class PlataLogica : public QObject {
   // a debt of another card or all paid off counts nothing.
   void tarjeta_muestra_lo_que_se_debe() {
     Libro l = cuatro_cuentas();
-    con_deuda(l, 120000);
+    con_deuda(l, 120000, "Visa");
     l.deudas.back().tarjeta = 3;
     l.deudas.back().cuotas = 12;
     l.deudas.back().cuotas_previas = 2;
     l.deudas.back().pagos = {Pago{20, FECHA_PRUEBA, 10000, 1}};
-    con_deuda(l, 5000);
+    con_deuda(l, 5000, "Visa");
     l.deudas.back().tarjeta = 3;
     l.deudas.back().pagos = {Pago{21, FECHA_PRUEBA, 5000, 1}};
     VistaDePersona v = vista_de_persona(l, Persona::Ella, cifras_de_cuentas(l));
     QCOMPARE(v.cuentas[1].figura, std::string("Deben $900"));
-    QCOMPARE(v.cuentas[1].color, color_ambar_plata);
+    QCOMPARE(v.cuentas[1].color, estilo::ambar);
     l.deudas[0].pagos[0].monto = 100000;
     v = vista_de_persona(l, Persona::Ella, cifras_de_cuentas(l));
     QCOMPARE(v.cuentas[1].figura, std::string("Sin deuda"));
-    QCOMPARE(v.cuentas[1].color, color_gris_plata);
+    QCOMPARE(v.cuentas[1].color, estilo::gris_leyenda);
   }
 
   // Cards go last, each group in book order, also for an account added after a card.
@@ -196,8 +176,9 @@ class PlataLogica : public QObject {
     Libro l = cuatro_cuentas();
     l.pases.push_back(Pase{nuevo_id(l), FECHA_PRUEBA, 1, 4, 30000});
     const CifrasDeCuentas cifras = cifras_de_cuentas(l);
-    QVERIFY(cifras.at(4).recibio);
-    QCOMPARE(cifras.at(4).saldo, Monto{30000});
+    QVERIFY(cifras.de(4) != nullptr);
+    QVERIFY(cifras.de(4)->recibio);
+    QCOMPARE(cifras.de(4)->saldo, Monto{30000});
     const VistaDePersona yo = vista_de_persona(l, Persona::Yo, cifras);
     QCOMPARE(yo.cuentas[1].figura, std::string("$300"));
     QCOMPARE(yo.total, std::string("$300"));
@@ -208,29 +189,29 @@ class PlataLogica : public QObject {
     const NombresDeCuentas nombres(l);
     const Ingreso sin_nota{7, FECHA_PRUEBA, 1, TipoIngreso::Sueldo, 100, ""};
     const Ingreso con_nota{8, FECHA_PRUEBA, 4, TipoIngreso::SaldoInicial, 100, "aguinaldo"};
-    QCOMPARE(fila_de_ingreso(l, nombres, sin_nota).concepto, std::string("Sueldo"));
-    const FilaMovimiento nota = fila_de_ingreso(l, nombres, con_nota);
+    QCOMPARE(fila_de_ingreso(nombres, sin_nota).concepto, std::string("Sueldo"));
+    const FilaMovimiento nota = fila_de_ingreso(nombres, con_nota);
     QCOMPARE(nota.concepto, std::string("Ya tenía · aguinaldo"));
     QCOMPARE(nota.detalle, std::string("Banco"));
-    QCOMPARE(nota.color_punto, color_yo_plata);
-    QCOMPARE(nota.color_monto, color_verde_plata);
+    QCOMPARE(nota.color_punto, estilo::azul_yo);
+    QCOMPARE(nota.color_monto, estilo::verde);
     QVERIFY(nota.registro == (Registro{Registro::Tipo::Ingreso, 8}));
 
-    const FilaMovimiento perdida = fila_de_ajuste(l, nombres, Ajuste{9, FECHA_PRUEBA, 1, -500});
+    const FilaMovimiento perdida = fila_de_ajuste(nombres, Ajuste{9, FECHA_PRUEBA, 1, -500});
     QCOMPARE(perdida.concepto, std::string("Plata perdida"));
     QCOMPARE(perdida.detalle, std::string("Efectivo (Ella)"));
-    QCOMPARE(perdida.color_monto, color_rojo_plata);
-    QCOMPARE(perdida.color_punto, color_ella_plata);
-    QCOMPARE(fila_de_ajuste(l, nombres, Ajuste{9, FECHA_PRUEBA, 1, 500}).concepto, std::string("Sobrante"));
+    QCOMPARE(perdida.color_monto, estilo::rojo);
+    QCOMPARE(perdida.color_punto, estilo::rosa_ella);
+    QCOMPARE(fila_de_ajuste(nombres, Ajuste{9, FECHA_PRUEBA, 1, 500}).concepto, std::string("Sobrante"));
 
-    const FilaMovimiento pase = fila_de_pase(l, nombres, Pase{10, FECHA_PRUEBA, 2, 4, 300});
+    const FilaMovimiento pase = fila_de_pase(nombres, Pase{10, FECHA_PRUEBA, 2, 4, 300});
     QCOMPARE(pase.detalle, std::string("Efectivo (Yo) → Banco"));
-    QCOMPARE(pase.color_punto, color_yo_plata);
-    QCOMPARE(pase.color_monto, color_gris_plata);
+    QCOMPARE(pase.color_punto, estilo::azul_yo);
+    QCOMPARE(pase.color_monto, estilo::gris_leyenda);
     // An account gone from the book: its name as "?" and a grey dot.
-    const FilaMovimiento huerfano = fila_de_pase(l, nombres, Pase{11, FECHA_PRUEBA, 2, 77, 300});
+    const FilaMovimiento huerfano = fila_de_pase(nombres, Pase{11, FECHA_PRUEBA, 2, 77, 300});
     QCOMPARE(huerfano.detalle, std::string("Efectivo (Yo) → ?"));
-    QCOMPARE(huerfano.color_punto, color_gris_plata);
+    QCOMPARE(huerfano.color_punto, estilo::gris_leyenda);
   }
 
   void mismo_momento_ingreso_ajuste_pase() {
@@ -262,9 +243,9 @@ class PlataLogica : public QObject {
     }
     const NombresDeCuentas nombres(l);
     std::vector<FilaMovimiento> todas;
-    for (const Ingreso& i : l.ingresos) todas.push_back(fila_de_ingreso(l, nombres, i));
-    for (const Ajuste& a : l.ajustes) todas.push_back(fila_de_ajuste(l, nombres, a));
-    for (const Pase& p : l.pases) todas.push_back(fila_de_pase(l, nombres, p));
+    for (const Ingreso& i : l.ingresos) todas.push_back(fila_de_ingreso(nombres, i));
+    for (const Ajuste& a : l.ajustes) todas.push_back(fila_de_ajuste(nombres, a));
+    for (const Pase& p : l.pases) todas.push_back(fila_de_pase(nombres, p));
     std::stable_sort(todas.begin(), todas.end(),
                      [](const FilaMovimiento& a, const FilaMovimiento& b) { return a.fecha > b.fecha; });
     const auto primeras = juntar_movimientos(l, nombres, 60);

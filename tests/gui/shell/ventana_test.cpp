@@ -1,11 +1,44 @@
-// The main window: its place, sizes, title, icon and identity.
+// The main window: its place, sizes, title, icon and identity, and the program ending when
+// it closes.
+#include <string_view>
+
 #include <QApplication>
+#include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include "ayuda.hpp"
 #include "ui/shell/ventana.hpp"
 
 using namespace tarvelo;
+
+namespace {
+
+// Stops the event loop with 3 after `vueltas` more turns: a loop still running that long
+// after its last window closed would otherwise never end.
+void terminar_si_sigue(int vueltas) {
+  if (vueltas == 0) {
+    QCoreApplication::exit(3);
+    return;
+  }
+  QTimer::singleShot(0, qApp, [vueltas] { terminar_si_sigue(vueltas - 1); });
+}
+
+// The program as `main` starts it, on the data folder in TARVELO_DATOS: its window is
+// closed as soon as it shows, and the program's result is what its event loop returned.
+int correr_y_cerrar_la_ventana() {
+  return correr_programa([](QWidget& ventana) {
+    QTimer::singleShot(0, &ventana, [&ventana] {
+      ventana.close();
+      terminar_si_sigue(1000);
+    });
+  });
+}
+
+constexpr std::string_view opcion_cerrar = "--cerrar-la-ventana";
+
+}  // namespace
 
 class VentanaTest : public QObject {
   Q_OBJECT
@@ -36,13 +69,35 @@ class VentanaTest : public QObject {
     QCOMPARE(w.geometry(), lugar_inicial(disponible));
   }
 
-  void la_aplicacion_se_identifica_y_termina_sin_ventanas() {
-    auto* app = qApp;
-    preparar_aplicacion(*app);
+  void la_aplicacion_se_identifica() {
+    preparar_aplicacion(*qApp);
     QVERIFY(QGuiApplication::desktopFileName().endsWith(QStringLiteral(".tarvelo")));
-    QVERIFY(app->quitOnLastWindowClosed());
+  }
+
+  // The program runs in a process of its own: it makes its own application object.
+  void cerrar_la_ventana_termina_el_programa() {
+    QTemporaryDir datos;
+    QVERIFY(datos.isValid());
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("TARVELO_DATOS"), datos.path());
+    QProcess programa;
+    programa.setProcessEnvironment(entorno);
+    programa.setProcessChannelMode(QProcess::ForwardedChannels);
+    programa.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(opcion_cerrar)});
+    QVERIFY(programa.waitForFinished(-1));
+    QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(programa.exitCode() != 3, "the program went on after its window closed");
+    QCOMPARE(programa.exitCode(), 0);
   }
 };
 
-QTEST_MAIN(VentanaTest)
+int main(int argc, char* argv[]) {
+  if (argc == 2 && argv[1] == opcion_cerrar) return correr_y_cerrar_la_ventana();
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  VentanaTest pruebas;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&pruebas, argc, argv);
+}
+
 #include "ventana_test.moc"
