@@ -4,7 +4,11 @@
 
 #include <QLayout>
 #include <QSet>
+#include <QScrollArea>
 #include <QStackedWidget>
+
+#include "ui/piezas/lista.hpp"
+#include "ui/piezas/piezas.hpp"
 
 namespace tarvelo {
 
@@ -67,6 +71,39 @@ void ordenar_tabulacion(QWidget* raiz) {
       QWidget::setTabOrder(antes, a);
     }
   }
+}
+
+std::vector<QWidget*> paradas_de(QWidget* raiz) {
+  std::vector<QWidget*> orden;
+  if (con_tab(raiz)) {
+    orden.push_back(raiz);
+    return orden;
+  }
+  recorrer(raiz, orden);
+  return orden;
+}
+
+bool a_la_vista(QWidget* w) {
+  QScrollArea* area = scroll_que_contiene(w);
+  if (area == nullptr) return w->isVisible();
+  const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+  return w->isVisible() && area->viewport()->rect().contains(r);
+}
+
+QWidget* primera_parada_a_la_vista(QScrollArea* area) {
+  QWidget* mejor = nullptr;
+  QPoint donde;
+  for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
+    // A list stands for its rows: their own buttons are what the user meets.
+    if (!con_tab(w) || !w->isVisible() || !w->isEnabled() || qobject_cast<ListaDeFilas*>(w)) continue;
+    const QPoint p = w->mapTo(area->viewport(), QPoint(0, 0));
+    if (!area->viewport()->rect().contains(QRect(p, w->size()))) continue;
+    if (mejor == nullptr || p.y() < donde.y() || (p.y() == donde.y() && p.x() < donde.x())) {
+      mejor = w;
+      donde = p;
+    }
+  }
+  return mejor;
 }
 
 QWidget* enfocable_por_id(QWidget* raiz, const QString& id) {

@@ -1,6 +1,7 @@
 // "Plata": the people's columns, the account form, the status banner, incomes, transfers,
 // the cash count and the recent movements.
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include <QApplication>
@@ -69,7 +70,8 @@ class PaginaPlata : public Pagina {
     l->addWidget(cabecera);
     nada_ = leyenda(QStringLiteral("Todavía no hay movimientos."));
     l->addWidget(nada_);
-    lista_ = new ListaDeMovimientos(app);
+    lista_ = new ListaDeFilas(rem(0.75));
+    movimientos_ = std::make_unique<FilasDeMovimientos>(app, lista_);
     l->addWidget(lista_);
     l->addStretch(1);
   }
@@ -227,7 +229,8 @@ class PaginaPlata : public Pagina {
 
     std::vector<FilaMovimiento> filas = juntar_movimientos(libro, nombres, movimientos_a_mostrar);
     nada_->setVisible(filas.empty());
-    lista_->mostrar(std::move(filas));
+    movimientos_->poner(std::move(filas));
+    lista_->mostrar(*movimientos_);
   }
 
   void mostrar_form_cuenta(const FormPlata& f) {
@@ -273,7 +276,8 @@ class PaginaPlata : public Pagina {
   Monto saldo_contar_ = 0;
   bool recibio_contar_ = false;
   QLabel* nada_;
-  ListaDeMovimientos* lista_;
+  ListaDeFilas* lista_;
+  std::unique_ptr<FilasDeMovimientos> movimientos_;
 };
 
 }  // namespace
