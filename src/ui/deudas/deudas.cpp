@@ -1,7 +1,9 @@
 // "Deudas": the total owed, the banner, the pending debts by next due date, the new-debt
 // form and the latest debts paid off.
 #include <memory>
+#include <optional>
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 
@@ -11,6 +13,7 @@
 #include "ui/deudas/form_pago.hpp"
 #include "ui/deudas/lista_deudas.hpp"
 #include "ui/deudas/nueva_deuda.hpp"
+#include "ui/piezas/foco.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/shell/aviso.hpp"
 #include "ui/shell/paginas.hpp"
@@ -76,6 +79,18 @@ class PaginaDeudas : public Pagina {
     ordenar_pendientes(pendientes);
     nada_->setVisible(pendientes.empty());
     form_pago_->mostrar();
+    // The payment form closing with the focus in it gives the focus back to its debt's "Pagar",
+    // or to what is nearest when that debt is paid off.
+    const std::optional<Id> pagando = app_.form_deuda.pagando;
+    if (pagando_ && !pagando && form_pago_->isVisible()) {
+      QWidget* foco = QApplication::focusWidget();
+      if (foco == nullptr || form_pago_->isAncestorOf(foco)) {
+        if (foco) foco->clearFocus();
+        devolver_foco(pendientes_->parentWidget(), QStringLiteral("pagar-%1").arg(*pagando_),
+                      form_pago_->mapToGlobal(QPoint(0, 0)));
+      }
+    }
+    pagando_ = pagando;
     filas_pendientes_->poner(pendientes);
     pendientes_->mostrar(*filas_pendientes_);
 
@@ -94,6 +109,7 @@ class PaginaDeudas : public Pagina {
   QLabel* total_;
   QLabel* nada_;
   FormPago* form_pago_;
+  std::optional<Id> pagando_;  // the debt whose payment form was open at the last refresh
   ListaDeFilas* pendientes_;
   std::unique_ptr<FilasDeDeudas> filas_pendientes_;
   NuevaDeuda* nueva_;

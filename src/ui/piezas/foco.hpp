@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include <QPoint>
 #include <QWidget>
 
 class QScrollArea;
@@ -23,6 +24,11 @@ QWidget* primera_parada_a_la_vista(QScrollArea* area);
 
 // Whether `w` lies whole inside the view of the scroll area that holds it (or has none).
 bool a_la_vista(QWidget* w);
+
+// After a form under `raiz` closed with the focus in it: once the page is laid out again, the
+// focus goes to the control named `id` (the one that opened the form) when it is shown, else
+// to the stop nearest to `donde` (global) on screen; unless the focus is somewhere by then.
+void devolver_foco(QWidget* raiz, const QString& id, QPoint donde);
 
 // The shown widget under `raiz` named `id` that Tab can reach, or null.
 QWidget* enfocable_por_id(QWidget* raiz, const QString& id);
