@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -368,6 +369,9 @@ bool ListaDeFilas::mostrar_elemento(const QString& id) {
   for (std::size_t i = 0; i < entradas_.size(); ++i) {
     if (!filas_->contiene(i, id)) continue;
     if (QScrollArea* a = area(); a && a->widget()) {
+      // The page at its present height first: a list just filled has not been laid out yet.
+      if (QLayout* l = a->widget()->layout()) l->activate();
+      QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
       const QRect r = lugar(i);
       const QPoint centro = mapTo(a->widget(), r.center());
       a->ensureVisible(centro.x(), centro.y(), 0, r.height() / 2 + 1);
