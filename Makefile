@@ -33,6 +33,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_resumen
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_deudas
 	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_plata
+	QT_QPA_PLATFORM=offscreen ./build/release/bench/tarvelo_bench_primera_visita
 	@if command -v Xvfb >/dev/null; then bash bench/arranque.sh build/release; else echo "Xvfb is missing: start not timed"; fi
 
 clean:

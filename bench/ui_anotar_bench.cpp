@@ -1,5 +1,5 @@
-// "Anotar" driven through its real widgets, off screen, on the ten-year book, with 12, 100
-// or 400 purchases in today's list (the argument): one keystroke, one click, one saved
+// "Anotar" driven through its real widgets, off screen, on the ten-year book, with 12, 100,
+// 400 or 800 purchases in today's list (the argument): one keystroke, one click, one saved
 // purchase and one switch to the page, each until the window has been redrawn. The cost
 // of each should not depend on the argument.
 
@@ -126,9 +126,9 @@ void volver_a_anotar(benchmark::State& estado) {
   filas_listadas(estado);
 }
 
-// Each with 12, 100 and 400 purchases listed.
+// Each with 12, 100, 400 and 800 purchases listed.
 void filas(benchmark::internal::Benchmark* b) {
-  b->Arg(12)->Arg(100)->Arg(400);
+  b->Arg(12)->Arg(100)->Arg(400)->Arg(800);
   con_extremos(b);
 }
 

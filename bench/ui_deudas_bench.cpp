@@ -17,7 +17,7 @@
 #include "ventana_bench.hpp"
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/deudas/deudas_logica.hpp"
-#include "ui/deudas/lista_deudas.hpp"
+#include "ui/piezas/lista.hpp"
 #include "ui/piezas/elegir.hpp"
 #include "ui/shell/app.hpp"
 
@@ -63,7 +63,7 @@ void cambiar_a_deudas(benchmark::State& estado) {
     redibujar();
     estado.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
   }
-  estado.counters["tarjetas"] = app.findChild<ListaDeDeudas*>(QStringLiteral("deudas-pendientes"))->construidas();
+  estado.counters["tarjetas"] = static_cast<double>(app.findChild<ListaDeFilas*>(QStringLiteral("deudas-pendientes"))->construidas());
 }
 
 void pagar(benchmark::State& estado) {

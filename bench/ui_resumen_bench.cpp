@@ -13,7 +13,7 @@
 #include <QApplication>
 
 #include "ventana_bench.hpp"
-#include "ui/resumen/lista_del_periodo.hpp"
+#include "ui/piezas/lista.hpp"
 #include "ui/shell/app.hpp"
 
 namespace tarvelo {
@@ -38,7 +38,9 @@ class Tiempos {
  public:
   void medir_desde(std::chrono::steady_clock::time_point inicio) {
     ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
-    filas_ += static_cast<double>(ventana->app->findChild<ListaDelPeriodo*>()->construidas());
+    for (ListaDeFilas* l : ventana->app->findChildren<ListaDeFilas*>()) {
+      if (l->isVisible()) filas_ += static_cast<double>(l->construidas());
+    }
   }
   void informar(benchmark::State& estado) {
     if (ms_.empty()) return;

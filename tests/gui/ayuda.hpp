@@ -16,6 +16,7 @@
 
 #include "almacen/documento.hpp"
 #include "ui/shell/app.hpp"
+#include "ui/piezas/lista.hpp"
 #include "ui/piezas/pulsable.hpp"
 
 namespace prueba {
@@ -25,11 +26,20 @@ using namespace std::chrono_literals;
 // Tuesday 16 December 2025, 10:30.
 inline const tarvelo::FechaHora ahora_fijo{tarvelo::Fecha{2025y, std::chrono::December, 16d}, 10 * 3600 + 30 * 60, 0};
 
-// The widget with that element id that is visible inside `raiz`, or null.
+// The widget with that element id that is visible inside `raiz`, or null. A list builds
+// only the rows near the screen: the row holding the id is built and scrolled into view.
 template <class W = QWidget>
 W* buscar(QWidget* raiz, const QString& id) {
-  for (W* w : raiz->findChildren<W*>(id)) {
-    if (w->isVisibleTo(raiz)) return w;
+  for (int vez = 0; vez < 2; ++vez) {
+    for (W* w : raiz->findChildren<W*>(id)) {
+      if (w->isVisibleTo(raiz)) return w;
+    }
+    if (id.isEmpty()) return nullptr;
+    bool construida = false;
+    for (tarvelo::ListaDeFilas* l : raiz->findChildren<tarvelo::ListaDeFilas*>()) {
+      if (l->isVisibleTo(raiz) && l->mostrar_elemento(id)) construida = true;
+    }
+    if (!construida) return nullptr;
   }
   return nullptr;
 }

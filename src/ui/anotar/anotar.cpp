@@ -1,5 +1,6 @@
 // "Anotar": the people line, the entry form, the status banner and today's purchases.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <QBoxLayout>
@@ -118,7 +119,8 @@ class PaginaAnotar : public Pagina {
 
     nada_hoy_ = leyenda(QStringLiteral("Todavía no anotaste nada hoy."));
     l->addWidget(nada_hoy_);
-    lista_ = new ListaDeGastos(app);
+    lista_ = new ListaDeFilas(rem(0.75));
+    filas_ = std::make_unique<FilasDeGastos>(app, lista_);
     l->addWidget(lista_);
     l->addStretch(1);
     // Placing the input (and later the page's own placing in the window) takes the focus the
@@ -157,7 +159,8 @@ class PaginaAnotar : public Pagina {
     hoy_->setText(q("Hoy, " + fecha_corta(hoy)));
     hoy_total_->setText(q(formatear_monto(total_hoy)));
     nada_hoy_->setVisible(de_hoy.empty());
-    lista_->mostrar(de_hoy);
+    filas_->poner(de_hoy);
+    lista_->mostrar(*filas_);
   }
 
  private:
@@ -209,7 +212,8 @@ class PaginaAnotar : public Pagina {
   QLabel* hoy_;
   QLabel* hoy_total_;
   QLabel* nada_hoy_;
-  ListaDeGastos* lista_;
+  ListaDeFilas* lista_;
+  std::unique_ptr<FilasDeGastos> filas_;
 };
 
 }  // namespace

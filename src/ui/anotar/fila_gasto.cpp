@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <fmt/format.h>
+
+#include "dinero/dinero.hpp"
 #include "modelo/gastos.hpp"
 #include "ui/anotar/anotar_acciones.hpp"
 #include "ui/anotar/anotar_partes.hpp"
@@ -69,7 +72,7 @@ class TextoQueSeParte : public QLabel {
 // for the width it was measured at until a child changes (the delete button arming).
 class FilaDeGasto : public AltoRecordado {
  public:
-  FilaDeGasto(TarveloApp& app, const VistaDeGasto& v) {
+  FilaDeGasto(TarveloApp& app, const VistaDeGasto& v) : vista_(v) {
     setProperty("clase", "seccion");
     detalle_ = new TextoQueSeParte(QString::fromStdString(v.detalle));
     detalle_->setParent(this);
@@ -92,6 +95,7 @@ class FilaDeGasto : public AltoRecordado {
     borrar_ = boton_borrar(app, Registro{Registro::Tipo::Gasto, id});
     borrar_->setParent(this);
   }
+  const VistaDeGasto& vista() const { return vista_; }
 
  protected:
   int medir(int ancho) const override {
@@ -143,6 +147,7 @@ class FilaDeGasto : public AltoRecordado {
     return alto_interior + 2 * arriba;
   }
 
+  VistaDeGasto vista_;
   QLabel* detalle_;
   QLabel* leyenda_;
   QList<QWidget*> pildoras_;
@@ -155,43 +160,68 @@ class FilaDeGasto : public AltoRecordado {
 
 QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& v) { return new FilaDeGasto(app, v); }
 
-ListaDeGastos::ListaDeGastos(TarveloApp& app, QWidget* padre) : PilaDeFilas(rem(0.75), padre), app_(app) {}
+FilasDeGastos::FilasDeGastos(TarveloApp& app, QWidget* lista) : app_(app), lista_(lista) {}
 
-void ListaDeGastos::mostrar(const std::vector<const Gasto*>& gastos) {
-  std::vector<VistaDeGasto> vistas = vistas_de_gastos(app_.libro, gastos);
-  if (std::equal(vistas.begin(), vistas.end(), mostradas_.begin(), mostradas_.end(),
-                 [](const VistaDeGasto& v, const Fila& f) { return v == f.vista; })) {
-    return;
-  }
-  // A hand-edited document may repeat an identifier: every row shown before is kept track of.
-  std::unordered_multimap<Id, Fila> antes;
-  for (Fila& f : mostradas_) antes.emplace(f.vista.id, std::move(f));
-  std::vector<Fila> ahora;
-  ahora.reserve(vistas.size());
-  for (VistaDeGasto& v : vistas) {
-    const auto [desde, hasta] = antes.equal_range(v.id);
-    const auto it = std::find_if(desde, hasta, [&v](const auto& par) { return par.second.vista == v; });
-    if (it != hasta) {
-      ahora.push_back(std::move(it->second));
-      antes.erase(it);
-    } else {
-      QWidget* w = fila_de_gasto(app_, v);
-      ahora.push_back({std::move(v), w});
-    }
-  }
-  for (auto& [id, f] : antes) soltar(f.widget);
-  mostradas_ = std::move(ahora);
-  std::vector<QWidget*> filas;
-  filas.reserve(mostradas_.size());
-  for (const Fila& f : mostradas_) filas.push_back(f.widget);
-  poner_filas(std::move(filas));
+void FilasDeGastos::poner(const std::vector<const Gasto*>& gastos) {
+  const Gasto* base = app_.libro.gastos.data();
+  gastos_.clear();
+  gastos_.reserve(gastos.size());
+  for (const Gasto* g : gastos) gastos_.push_back({static_cast<std::size_t>(g - base), g->id});
 }
 
-QWidget* ListaDeGastos::fila(Id id) const {
-  for (const Fila& f : mostradas_) {
-    if (f.vista.id == id) return f.widget;
+const Gasto* FilasDeGastos::gasto(std::size_t i) const {
+  const Referencia& r = gastos_[i];
+  const auto& todos = app_.libro.gastos;
+  return r.indice < todos.size() && todos[r.indice].id == r.id ? &todos[r.indice] : nullptr;
+}
+
+std::optional<VistaDeGasto> FilasDeGastos::vista(std::size_t i) const {
+  const Gasto* g = gasto(i);
+  if (g == nullptr) return std::nullopt;
+  const Deuda* ligada = nullptr;
+  for (const Deuda& d : app_.libro.deudas) {
+    if (d.gasto_id == g->id) {
+      ligada = &d;
+      break;
+    }
   }
-  return nullptr;
+  return vista_de_gasto(app_.libro, *g, ligada);
+}
+
+int FilasDeGastos::alto(std::size_t, int ancho) {
+  return altos_.alto(ancho, [this](int a) {
+    if (muestra_ == nullptr) {
+      const VistaDeGasto v{.id = 0,
+                           .detalle = "X",
+                           .leyenda = "lun 01/01 00:00",
+                           .pildoras = {{color_sin_cuenta, "Efectivo $1.000"}},
+                           .total = "$1.000"};
+      muestra_ = fila_de_gasto(app_, v);
+      muestra_->setParent(lista_);  // styled as the rows, never shown
+    }
+    return muestra_->heightForWidth(a);
+  });
+}
+
+QWidget* FilasDeGastos::construir(std::size_t i) {
+  const std::optional<VistaDeGasto> v = vista(i);
+  return v ? fila_de_gasto(app_, *v) : nullptr;
+}
+
+bool FilasDeGastos::igual(std::size_t i, QWidget* fila) {
+  const std::optional<VistaDeGasto> v = vista(i);
+  return v && static_cast<FilaDeGasto*>(fila)->vista() == *v;
+}
+
+QString FilasDeGastos::nombre(std::size_t i) const {
+  const Gasto* g = gasto(i);
+  if (g == nullptr) return {};
+  return QString::fromStdString(fmt::format("{}, {}", g->detalle, formatear_monto(total_de_gasto(*g))));
+}
+
+bool FilasDeGastos::contiene(std::size_t i, const QString& id) const {
+  const Id n = gastos_[i].id;
+  return id == QStringLiteral("editar-%1").arg(n) || id == QStringLiteral("borrar-Gasto(%1)").arg(n);
 }
 
 }  // namespace tarvelo

@@ -1,6 +1,7 @@
 #pragma once
 // The row of one purchase, with its edit and delete buttons, as "Anotar" and "Resumen" list them.
 
+#include <optional>
 #include <vector>
 
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include "modelo/libro.hpp"
 #include "ui/anotar/anotar_logica.hpp"
 #include "ui/piezas/aislado.hpp"
+#include "ui/piezas/lista.hpp"
 
 namespace tarvelo {
 
@@ -15,29 +17,38 @@ class TarveloApp;
 
 QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& vista);
 
-// The rows of a list of purchases, in the given order: a column that builds a row only for a
-// purchase whose row would read differently, so that a refresh costs widgets only for what
-// changed. It places its rows itself and keeps each row's height for the width it was
-// measured at, so a change elsewhere on the page (a keystroke's total) never measures the
-// rows again: its cost does not grow with the rows listed.
-class ListaDeGastos : public PilaDeFilas {
+// A list's purchases, in the given order, for a `ListaDeFilas`: rows are built from the
+// book when they come near the screen; until then a row is taken to be as tall as a
+// one-line row with one line of pills at that width, which most rows are.
+class FilasDeGastos : public FilasDeLista {
  public:
-  explicit ListaDeGastos(TarveloApp& app, QWidget* padre = nullptr);
-  void mostrar(const std::vector<const Gasto*>& gastos);
+  // `lista` styles the sample row that the height is measured on.
+  FilasDeGastos(TarveloApp& app, QWidget* lista);
+  // Purchases of the book, in list order.
+  void poner(const std::vector<const Gasto*>& gastos);
 
-  // The row of purchase `id`, or null.
-  QWidget* fila(Id id) const;
-  // The rows shown, in order, each placed in the list as it is drawn.
-  std::size_t cuantas() const { return mostradas_.size(); }
-  QRect lugar_de(std::size_t i) const { return mostradas_[i].widget->geometry(); }
+  std::size_t cuantas() const override { return gastos_.size(); }
+  std::uint64_t clave(std::size_t i) const override { return gastos_[i].id; }
+  int alto(std::size_t i, int ancho) override;
+  QWidget* construir(std::size_t i) override;
+  bool igual(std::size_t i, QWidget* fila) override;
+  QString nombre(std::size_t i) const override;
+  bool contiene(std::size_t i, const QString& id) const override;
 
  private:
-  struct Fila {
-    VistaDeGasto vista;
-    QWidget* widget;
+  struct Referencia {
+    std::size_t indice;  // in the book's purchases when listed
+    Id id;
   };
+  // The purchase of row i while the book is the one listed; null once it changed.
+  const Gasto* gasto(std::size_t i) const;
+  std::optional<VistaDeGasto> vista(std::size_t i) const;
+
   TarveloApp& app_;
-  std::vector<Fila> mostradas_;
+  QWidget* lista_;
+  std::vector<Referencia> gastos_;
+  QWidget* muestra_ = nullptr;
+  AltosPorAncho altos_;
 };
 
 }  // namespace tarvelo

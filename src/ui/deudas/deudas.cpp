@@ -1,8 +1,11 @@
 // "Deudas": the total owed, the banner, the pending debts by next due date, the new-debt
 // form and the latest debts paid off.
+#include <memory>
+#include <optional>
+
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
-#include <QTimer>
 
 #include "dinero/dinero.hpp"
 #include "ui/deudas/deudas_acciones.hpp"
@@ -10,6 +13,7 @@
 #include "ui/deudas/form_pago.hpp"
 #include "ui/deudas/lista_deudas.hpp"
 #include "ui/deudas/nueva_deuda.hpp"
+#include "ui/piezas/foco.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/shell/aviso.hpp"
 #include "ui/shell/paginas.hpp"
@@ -44,10 +48,11 @@ class PaginaDeudas : public Pagina {
     l->addWidget(nada_);
 
     form_pago_ = new FormPago(app);
-    pendientes_ = new ListaDeDeudas(app, form_pago_);
+    pendientes_ = new ListaDeFilas(rem(0.75));
     pendientes_->setObjectName(QStringLiteral("deudas-pendientes"));
     form_pago_->setParent(pendientes_);
     form_pago_->hide();
+    filas_pendientes_ = std::make_unique<FilasDeDeudas>(app, pendientes_, form_pago_);
     l->addWidget(pendientes_);
 
     nueva_ = new NuevaDeuda(app);
@@ -56,20 +61,11 @@ class PaginaDeudas : public Pagina {
     pagadas_ = titulo(QStringLiteral("Pagadas"));
     pagadas_->setContentsMargins(0, rem(0.5), 0, 0);
     l->addWidget(pagadas_);
-    saldadas_ = new ListaDeDeudas(app, form_pago_);
+    saldadas_ = new ListaDeFilas(rem(0.75));
     saldadas_->setObjectName(QStringLiteral("deudas-saldadas"));
+    filas_saldadas_ = std::make_unique<FilasDeDeudas>(app, saldadas_, nullptr);
     l->addWidget(saldadas_);
     l->addStretch(1);
-
-    // Styling the page and building its first cards cost several frames the first time:
-    // done once the window has shown itself and is idle, rather than on the first visit.
-    QTimer::singleShot(250, contenido, [contenido, this] {
-      if (contenido->isVisible()) return;
-      contenido->ensurePolished();
-      refrescar(Refresco::Todo);
-      pendientes_->preparar(app_.height());
-      contenido->layout()->activate();
-    });
   }
 
   void refrescar(Refresco que) override {
@@ -83,7 +79,20 @@ class PaginaDeudas : public Pagina {
     ordenar_pendientes(pendientes);
     nada_->setVisible(pendientes.empty());
     form_pago_->mostrar();
-    pendientes_->mostrar(pendientes);
+    // The payment form closing with the focus in it gives the focus back to its debt's "Pagar",
+    // or to what is nearest when that debt is paid off.
+    const std::optional<Id> pagando = app_.form_deuda.pagando;
+    if (pagando_ && !pagando && form_pago_->isVisible()) {
+      QWidget* foco = QApplication::focusWidget();
+      if (foco == nullptr || form_pago_->isAncestorOf(foco)) {
+        if (foco) foco->clearFocus();
+        devolver_foco(pendientes_->parentWidget(), QStringLiteral("pagar-%1").arg(*pagando_),
+                      form_pago_->mapToGlobal(QPoint(0, 0)));
+      }
+    }
+    pagando_ = pagando;
+    filas_pendientes_->poner(pendientes);
+    pendientes_->mostrar(*filas_pendientes_);
 
     nueva_->mostrar();
 
@@ -91,19 +100,22 @@ class PaginaDeudas : public Pagina {
     ordenar_saldadas(saldadas);
     pagadas_->setVisible(!saldadas.empty());
     if (saldadas.size() > saldadas_a_mostrar) saldadas.resize(saldadas_a_mostrar);  // the latest only
-    saldadas_->mostrar(saldadas);
+    filas_saldadas_->poner(saldadas);
+    saldadas_->mostrar(*filas_saldadas_);
   }
 
  private:
-
   TarveloApp& app_;
   QLabel* total_;
   QLabel* nada_;
   FormPago* form_pago_;
-  ListaDeDeudas* pendientes_;
+  std::optional<Id> pagando_;  // the debt whose payment form was open at the last refresh
+  ListaDeFilas* pendientes_;
+  std::unique_ptr<FilasDeDeudas> filas_pendientes_;
   NuevaDeuda* nueva_;
   QLabel* pagadas_;
-  ListaDeDeudas* saldadas_;
+  ListaDeFilas* saldadas_;
+  std::unique_ptr<FilasDeDeudas> filas_saldadas_;
 };
 
 }  // namespace

@@ -35,34 +35,6 @@ bool AltoRecordado::event(QEvent* e) {
 
 void AltoRecordado::resizeEvent(QResizeEvent*) { colocar(); }
 
-PilaDeFilas::PilaDeFilas(int hueco, QWidget* padre) : AltoRecordado(padre), hueco_(hueco) {}
-
-void PilaDeFilas::poner_filas(std::vector<QWidget*> filas) {
-  filas_ = std::move(filas);
-  for (QWidget* f : filas_) {
-    if (f->parentWidget() != this) f->setParent(this);
-    f->raise();
-  }
-  medir_de_nuevo();
-  for (QWidget* f : filas_) f->show();
-}
-
-int PilaDeFilas::medir(int ancho) const {
-  int alto = 0;
-  for (QWidget* f : filas_) alto += f->heightForWidth(ancho) + hueco_;
-  return filas_.empty() ? 0 : alto - hueco_;
-}
-
-void PilaDeFilas::colocar() {
-  if (width() <= 0) return;  // not placed in its page yet
-  int y = 0;
-  for (QWidget* f : filas_) {
-    const int alto = f->heightForWidth(width());
-    f->setGeometry(0, y, width(), alto);
-    y += alto + hueco_;
-  }
-}
-
 Aislado::Aislado(QWidget* hijo, QWidget* padre) : AltoRecordado(padre), hijo_(hijo) { hijo_->setParent(this); }
 
 int Aislado::medir(int ancho) const {

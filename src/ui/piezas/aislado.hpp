@@ -1,8 +1,6 @@
 #pragma once
 // Widgets kept apart from the page's layout, for what changes often or costs much to lay out.
 
-#include <vector>
-
 #include <QFrame>
 
 #include "ui/piezas/flujo.hpp"
@@ -33,24 +31,6 @@ class AltoRecordado : public QFrame {
 
  private:
   AltosPorAncho altos_;
-};
-
-// Rows one under the other, `hueco` apart, each as tall as it needs at the width: the lists
-// of purchases and of movements.
-class PilaDeFilas : public AltoRecordado {
- public:
-  explicit PilaDeFilas(int hueco, QWidget* padre = nullptr);
-
- protected:
-  // The rows from now on, in order: children of this, in that order for Tab and screen
-  // readers, placed and shown. Rows no longer listed are the caller's to drop.
-  void poner_filas(std::vector<QWidget*> filas);
-  int medir(int ancho) const override;
-  void colocar() override;
-
- private:
-  int hueco_;
-  std::vector<QWidget*> filas_;
 };
 
 // Holds one widget: a caption whose text follows typing.

@@ -2,9 +2,15 @@
 
 #include <vector>
 
+#include <QApplication>
 #include <QLayout>
 #include <QSet>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
+
+#include "ui/piezas/lista.hpp"
+#include "ui/piezas/piezas.hpp"
 
 namespace tarvelo {
 
@@ -67,6 +73,73 @@ void ordenar_tabulacion(QWidget* raiz) {
       QWidget::setTabOrder(antes, a);
     }
   }
+}
+
+std::vector<QWidget*> paradas_de(QWidget* raiz) {
+  std::vector<QWidget*> orden;
+  if (con_tab(raiz)) {
+    orden.push_back(raiz);
+    return orden;
+  }
+  recorrer(raiz, orden);
+  return orden;
+}
+
+bool a_la_vista(QWidget* w) {
+  QScrollArea* area = scroll_que_contiene(w);
+  if (area == nullptr) return w->isVisible();
+  const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+  return w->isVisible() && area->viewport()->rect().contains(r);
+}
+
+QWidget* primera_parada_a_la_vista(QScrollArea* area) {
+  QWidget* mejor = nullptr;
+  QPoint donde;
+  for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
+    // A list stands for its rows: their own buttons are what the user meets.
+    if (!con_tab(w) || !w->isVisible() || !w->isEnabled() || qobject_cast<ListaDeFilas*>(w)) continue;
+    const QPoint p = w->mapTo(area->viewport(), QPoint(0, 0));
+    if (!area->viewport()->rect().contains(QRect(p, w->size()))) continue;
+    if (mejor == nullptr || p.y() < donde.y() || (p.y() == donde.y() && p.x() < donde.x())) {
+      mejor = w;
+      donde = p;
+    }
+  }
+  return mejor;
+}
+
+namespace {
+
+// The stop under `raiz` in view nearest to `donde` (global), rows apart counting more than columns.
+QWidget* parada_mas_cercana(QWidget* raiz, QPoint donde) {
+  QWidget* mejor = nullptr;
+  long long distancia = 0;
+  for (QWidget* w : raiz->findChildren<QWidget*>()) {
+    if (!con_tab(w) || !w->isVisible() || !w->isEnabled() || qobject_cast<ListaDeFilas*>(w) || !a_la_vista(w)) continue;
+    const QPoint c = w->mapToGlobal(w->rect().center());
+    const long long dy = c.y() - donde.y();
+    const long long dx = c.x() - donde.x();
+    const long long d = 4 * dy * dy + dx * dx;
+    if (mejor == nullptr || d < distancia) {
+      mejor = w;
+      distancia = d;
+    }
+  }
+  return mejor;
+}
+
+}  // namespace
+
+void devolver_foco(QWidget* raiz, const QString& id, QPoint donde) {
+  QTimer::singleShot(0, raiz, [raiz, id, donde] {
+    if (QWidget* foco = QApplication::focusWidget(); foco && foco->isVisible()) return;
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget* w = enfocable_por_id(raiz, id);
+    if (w == nullptr) w = parada_mas_cercana(raiz, donde);
+    if (w == nullptr) return;
+    w->setFocus(Qt::OtherFocusReason);
+    if (QScrollArea* a = scroll_que_contiene(w)) a->ensureWidgetVisible(w);
+  });
 }
 
 QWidget* enfocable_por_id(QWidget* raiz, const QString& id) {

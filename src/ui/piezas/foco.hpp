@@ -1,7 +1,12 @@
 #pragma once
 // The keyboard's way through the window.
 
+#include <vector>
+
+#include <QPoint>
 #include <QWidget>
+
+class QScrollArea;
 
 namespace tarvelo {
 
@@ -10,6 +15,20 @@ namespace tarvelo {
 // bottom, left to right, as the screen reads; of a stack of pages, the page shown. Widgets
 // already in that order are left alone.
 void ordenar_tabulacion(QWidget* raiz);
+
+// The stops Tab can reach under `raiz` (hidden ones too), in the order the layouts place them.
+std::vector<QWidget*> paradas_de(QWidget* raiz);
+
+// The first stop on the page of `area` that lies whole inside its view, in screen order, or null.
+QWidget* primera_parada_a_la_vista(QScrollArea* area);
+
+// Whether `w` lies whole inside the view of the scroll area that holds it (or has none).
+bool a_la_vista(QWidget* w);
+
+// After a form under `raiz` closed with the focus in it: once the page is laid out again, the
+// focus goes to the control named `id` (the one that opened the form) when it is shown, else
+// to the stop nearest to `donde` (global) on screen; unless the focus is somewhere by then.
+void devolver_foco(QWidget* raiz, const QString& id, QPoint donde);
 
 // The shown widget under `raiz` named `id` that Tab can reach, or null.
 QWidget* enfocable_por_id(QWidget* raiz, const QString& id);

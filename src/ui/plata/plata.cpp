@@ -1,6 +1,7 @@
 // "Plata": the people's columns, the account form, the status banner, incomes, transfers,
 // the cash count and the recent movements.
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/elegir_vivo.hpp"
 #include "ui/piezas/flujo.hpp"
+#include "ui/piezas/foco.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/piezas/aislado.hpp"
 #include "ui/plata/plata_acciones.hpp"
@@ -69,7 +71,8 @@ class PaginaPlata : public Pagina {
     l->addWidget(cabecera);
     nada_ = leyenda(QStringLiteral("Todavía no hay movimientos."));
     l->addWidget(nada_);
-    lista_ = new ListaDeMovimientos(app);
+    lista_ = new ListaDeFilas(rem(0.75));
+    movimientos_ = std::make_unique<FilasDeMovimientos>(app, lista_);
     l->addWidget(lista_);
     l->addStretch(1);
   }
@@ -199,9 +202,18 @@ class PaginaPlata : public Pagina {
     yo_->mostrar(vista_de_persona(libro, Persona::Yo, cifras));
 
     // Closing the form with the focus in it would hand the focus to the next input down the
-    // page, and the page would scroll there, away from the status just shown.
-    if (!f.form_cuenta_abierto && form_cuenta_->isAncestorOf(QApplication::focusWidget())) {
-      QApplication::focusWidget()->clearFocus();
+    // page, and the page would scroll there, away from the status just shown: the focus goes
+    // back to the button that opened the form instead.
+    if (!f.form_cuenta_abierto && form_cuenta_->isVisible()) {
+      QWidget* foco = QApplication::focusWidget();
+      if (foco == nullptr || form_cuenta_->isAncestorOf(foco)) {
+        if (foco) foco->clearFocus();
+        devolver_foco(form_cuenta_->parentWidget(), abrio_cuenta_, form_cuenta_->mapToGlobal(QPoint(0, 0)));
+      }
+    }
+    if (f.form_cuenta_abierto) {
+      abrio_cuenta_ = f.modo_cuenta == ModoCuenta::Editar ? QStringLiteral("cuenta-%1").arg(f.cuenta_editada)
+                                                          : QStringLiteral("agregar-cuenta");
     }
     form_cuenta_->setVisible(f.form_cuenta_abierto);
     agregar_->setVisible(!f.form_cuenta_abierto);
@@ -227,7 +239,8 @@ class PaginaPlata : public Pagina {
 
     std::vector<FilaMovimiento> filas = juntar_movimientos(libro, nombres, movimientos_a_mostrar);
     nada_->setVisible(filas.empty());
-    lista_->mostrar(std::move(filas));
+    movimientos_->poner(std::move(filas));
+    lista_->mostrar(*movimientos_);
   }
 
   void mostrar_form_cuenta(const FormPlata& f) {
@@ -255,6 +268,7 @@ class PaginaPlata : public Pagina {
   ColumnaDePersona* ella_;
   ColumnaDePersona* yo_;
   QFrame* form_cuenta_;
+  QString abrio_cuenta_;  // the id of the button that opened the account form
   QLabel* titulo_cuenta_;
   ElegirPersonaVivo* dueno_;
   std::vector<Pulsable*> tipos_cuenta_;
@@ -273,7 +287,8 @@ class PaginaPlata : public Pagina {
   Monto saldo_contar_ = 0;
   bool recibio_contar_ = false;
   QLabel* nada_;
-  ListaDeMovimientos* lista_;
+  ListaDeFilas* lista_;
+  std::unique_ptr<FilasDeMovimientos> movimientos_;
 };
 
 }  // namespace

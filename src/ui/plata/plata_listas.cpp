@@ -148,8 +148,19 @@ void ColumnaDePersona::mostrar(const VistaDePersona& v) {
   mostradas_ = v.cuentas;
 }
 
+namespace {
+
+// A movement's row, which keeps what it reads to tell whether a refresh changes it.
+class FilaDeMovimiento : public QFrame {
+ public:
+  explicit FilaDeMovimiento(const FilaMovimiento& m) : vista(m) {}
+  const FilaMovimiento vista;
+};
+
+}  // namespace
+
 QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& m) {
-  auto* caja = new QFrame;
+  auto* caja = new FilaDeMovimiento(m);
   caja->setProperty("clase", "seccion");
   auto* l = fila(caja, rem(0.75));
   // Each item is centred on its own: a layout centred as a whole takes the height of its
@@ -174,38 +185,39 @@ QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& m) {
   return caja;
 }
 
-// The page's own gap between items.
-ListaDeMovimientos::ListaDeMovimientos(TarveloApp& app, QWidget* padre) : PilaDeFilas(rem(0.75), padre), app_(app) {}
+FilasDeMovimientos::FilasDeMovimientos(TarveloApp& app, QWidget* lista) : app_(app), lista_(lista) {}
 
-void ListaDeMovimientos::mostrar(std::vector<FilaMovimiento> filas) {
-  if (std::equal(filas.begin(), filas.end(), mostradas_.begin(), mostradas_.end(),
-                 [](const FilaMovimiento& f, const Fila& m) { return f == m.vista; })) {
-    return;
-  }
-  std::vector<Fila> antes = std::move(mostradas_);
-  std::vector<bool> usada(antes.size(), false);
-  std::vector<Fila> ahora;
-  ahora.reserve(filas.size());
-  for (FilaMovimiento& f : filas) {
-    // At most 60 rows: a linear search costs less than a map.
-    std::size_t k = 0;
-    while (k < antes.size() && (usada[k] || !(antes[k].vista == f))) ++k;
-    if (k < antes.size()) {
-      usada[k] = true;
-      ahora.push_back(std::move(antes[k]));
-    } else {
-      QWidget* w = fila_de_movimiento(app_, f);
-      ahora.push_back({std::move(f), w});
+std::uint64_t FilasDeMovimientos::clave(std::size_t i) const {
+  const Registro& r = filas_[i].registro;
+  return (static_cast<std::uint64_t>(r.tipo) << 56) ^ r.id;
+}
+
+int FilasDeMovimientos::alto(std::size_t, int ancho) {
+  return altos_.alto(ancho, [this](int a) {
+    if (muestra_ == nullptr) {
+      FilaMovimiento m;
+      m.concepto = "X";
+      m.detalle = "X";
+      muestra_ = fila_de_movimiento(app_, m);
+      muestra_->setParent(lista_);  // styled as the rows, never shown
+      muestra_->ensurePolished();
     }
-  }
-  for (std::size_t k = 0; k < antes.size(); ++k) {
-    if (!usada[k]) soltar(antes[k].widget);
-  }
-  mostradas_ = std::move(ahora);
-  std::vector<QWidget*> widgets;
-  widgets.reserve(mostradas_.size());
-  for (const Fila& f : mostradas_) widgets.push_back(f.widget);
-  poner_filas(std::move(widgets));
+    return muestra_->heightForWidth(a);
+  });
+}
+
+bool FilasDeMovimientos::igual(std::size_t i, QWidget* fila) {
+  return static_cast<FilaDeMovimiento*>(fila)->vista == filas_[i];
+}
+
+QString FilasDeMovimientos::nombre(std::size_t i) const {
+  const FilaMovimiento& m = filas_[i];
+  return QString::fromStdString(m.concepto + ", " + fecha_corta(m.fecha.fecha) + " · " + m.detalle + ", " +
+                                formatear_monto(m.monto));
+}
+
+bool FilasDeMovimientos::contiene(std::size_t i, const QString& id) const {
+  return id == q("borrar-" + fmt_registro(filas_[i].registro));
 }
 
 }  // namespace tarvelo

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "modelo/libro.hpp"
-#include "ui/piezas/aislado.hpp"
+#include "ui/piezas/lista.hpp"
 #include "ui/plata/plata_logica.hpp"
 
 class QLabel;
@@ -39,22 +39,28 @@ class ColumnaDePersona : public QFrame {
 // One movement: dot, what and when, the amount, and its delete button.
 QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& fila);
 
-// The movement rows in the given order; a row whose reading did not change is kept. The
-// rows are stacked by hand and the list remembers its height for each width: the page is
-// laid out again on every chooser click, and the scroll area asks at two widths (with and
-// without its bar), which would otherwise re-shape every wrapped label of sixty rows.
-class ListaDeMovimientos : public PilaDeFilas {
+// The movement rows for a `ListaDeFilas`, in the given order. A row not built yet is taken
+// to be as tall as a one-line row at that width, which nearly every row is.
+class FilasDeMovimientos : public FilasDeLista {
  public:
-  explicit ListaDeMovimientos(TarveloApp& app, QWidget* padre = nullptr);
-  void mostrar(std::vector<FilaMovimiento> filas);
+  // `lista` styles the sample row that the height is measured on.
+  FilasDeMovimientos(TarveloApp& app, QWidget* lista);
+  void poner(std::vector<FilaMovimiento> filas) { filas_ = std::move(filas); }
+
+  std::size_t cuantas() const override { return filas_.size(); }
+  std::uint64_t clave(std::size_t i) const override;
+  int alto(std::size_t i, int ancho) override;
+  QWidget* construir(std::size_t i) override { return fila_de_movimiento(app_, filas_[i]); }
+  bool igual(std::size_t i, QWidget* fila) override;
+  QString nombre(std::size_t i) const override;
+  bool contiene(std::size_t i, const QString& id) const override;
 
  private:
-  struct Fila {
-    FilaMovimiento vista;
-    QWidget* widget;
-  };
   TarveloApp& app_;
-  std::vector<Fila> mostradas_;
+  QWidget* lista_;
+  std::vector<FilaMovimiento> filas_;
+  QWidget* muestra_ = nullptr;
+  AltosPorAncho altos_;
 };
 
 }  // namespace tarvelo

@@ -1,5 +1,8 @@
 // "Resumen": a week's or month's spending with the comparison, the figures of each person,
 // the daily chart, incomes and losses, the status banner and the period's purchases.
+#include <memory>
+#include <vector>
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -8,13 +11,14 @@
 
 #include "dinero/dinero.hpp"
 #include "modelo/resumen.hpp"
+#include "ui/anotar/anotar_logica.hpp"
+#include "ui/anotar/fila_gasto.hpp"
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/piezas/texto_qt.hpp"
 #include "ui/resumen/fila_de_resumen.hpp"
 #include "ui/resumen/grafico.hpp"
-#include "ui/resumen/lista_del_periodo.hpp"
 #include "ui/resumen/resumen_acciones.hpp"
 #include "ui/resumen/resumen_logica.hpp"
 #include "ui/shell/aviso.hpp"
@@ -102,7 +106,8 @@ class PaginaResumen : public Pagina {
 
     sin_compras_ = con_id(leyenda(QStringLiteral("No hay compras anotadas en este período.")), "sin-compras");
     l->addWidget(sin_compras_);
-    lista_ = new ListaDelPeriodo(app, scroll_que_contiene(contenido));
+    lista_ = new ListaDeFilas(rem(0.75));
+    filas_ = std::make_unique<FilasDeGastos>(app, lista_);
     l->addWidget(lista_);
     l->addStretch(1);
   }
@@ -134,7 +139,11 @@ class PaginaResumen : public Pagina {
     perdido_->setText(q(fmt::format("Plata perdida: {}", formatear_monto(r.perdido))));
     poner_estado(perdido_, "rojo", r.perdido >= 1);
 
-    sin_compras_->setVisible(lista_->mostrar(rango) == 0);
+    std::vector<const Gasto*> gastos = gastos_del_periodo(libro.gastos, rango.desde, rango.hasta);
+    ordenar_gastos(gastos);
+    sin_compras_->setVisible(gastos.empty());
+    filas_->poner(gastos);
+    lista_->mostrar(*filas_);
   }
 
  private:
@@ -151,7 +160,8 @@ class PaginaResumen : public Pagina {
   QLabel* entro_;
   QLabel* perdido_;
   QLabel* sin_compras_;
-  ListaDelPeriodo* lista_;
+  ListaDeFilas* lista_;
+  std::unique_ptr<FilasDeGastos> filas_;
 };
 
 }  // namespace

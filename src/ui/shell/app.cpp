@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <fmt/format.h>
@@ -85,20 +87,37 @@ void TarveloApp::refrescar(Refresco que) {
   // button that takes its place (same id) gets the focus back.
   const QPointer<QWidget> foco = QApplication::focusWidget();
   const QString id_foco = foco && isAncestorOf(foco) ? foco->objectName() : QString();
+  bool otra_pagina = false;
   if (que == Refresco::Todo) {
     dia_mostrado_ = hoy();
     esperar_medianoche();
     refrescar_barra();
     emit estado_cambiado();
+    otra_pagina = mostrada_ && *mostrada_ != pantalla;
+    if (otra_pagina) enfocar_pagina();
+    mostrada_ = pantalla;
   }
   if (const auto& pagina = contenido_[static_cast<int>(pantalla)]) pagina->refrescar(que);
   if (que == Refresco::Todo) ordenar_tabulacion(this);
-  if (!id_foco.isEmpty() && (!foco || !foco->isVisible())) {
+  if (!otra_pagina && !id_foco.isEmpty() && (!foco || !foco->isVisible())) {
     // Once the new button is shown: a layout shows what it receives from the event loop.
     QTimer::singleShot(0, this, [this, id_foco] {
       if (QWidget* mismo = enfocable_por_id(this, id_foco)) mismo->setFocus(Qt::OtherFocusReason);
     });
   }
+}
+
+void TarveloApp::enfocar_pagina() {
+  // Once the page is laid out: a focus left on the page shown before, or handed by the
+  // switch to a control below the view, goes to the page's first control in view.
+  QTimer::singleShot(0, this, [this] {
+    auto* area = qobject_cast<QScrollArea*>(paginas_ ? paginas_->currentWidget() : nullptr);
+    if (area == nullptr || area->widget() == nullptr) return;
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && foco->isVisible() && (!area->isAncestorOf(foco) || a_la_vista(foco))) return;
+    if (QWidget* w = primera_parada_a_la_vista(area)) w->setFocus(Qt::OtherFocusReason);
+  });
 }
 
 void TarveloApp::esperar_medianoche() {

@@ -152,8 +152,10 @@ class TarveloApp : public QWidget {
   void armar_pagina_de_error();
   void refrescar_barra();
   void esperar_medianoche();
+  void enfocar_pagina();  // after a page switch, a focus in view
 
   std::optional<Refresco> pendiente_;
+  std::optional<Pantalla> mostrada_;  // the page shown at the last full refresh
   QStackedWidget* paginas_ = nullptr;
   std::array<std::unique_ptr<Pagina>, cantidad_de_pantallas> contenido_;
   std::array<Pulsable*, cantidad_de_pantallas> botones_{};

@@ -223,7 +223,8 @@ class PlataPantallaTest : public QObject {
     QVERIFY(entero(QStringLiteral("Deben $1.234.567.890,12")));
     QVERIFY(entero(QStringLiteral("American Express")));
     const QString detalle = QStringLiteral("mar 16/12 · %1 → Efectivo").arg(QString::fromUtf8(largo));
-    QVERIFY(entero(detalle));
+    QVERIFY(prueba::se_ve(&app, "borrar-Pase(5)"));  // the movement rows are built near the screen
+    QTRY_VERIFY(entero(detalle));
     // The detail starts below the row's title.
     QStringList fila = prueba::fila_con(&app, "borrar-Pase(5)");
     QCOMPARE(fila.value(1), detalle);

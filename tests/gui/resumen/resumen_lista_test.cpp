@@ -1,7 +1,10 @@
 // The period's purchases on "Resumen": newest first, edited and deleted as on "Anotar", and
-// a long list built as the page is scrolled down to it.
+// a long list whose rows are built near the screen while its whole height is known at once.
 #include "resumen_ayuda.hpp"
-#include "ui/resumen/lista_del_periodo.hpp"
+#include <QAccessible>
+
+#include "ui/anotar/anotar_logica.hpp"
+#include "ui/piezas/lista.hpp"
 
 using namespace tarvelo;
 using prueba::Entorno;
@@ -72,37 +75,81 @@ class ResumenListaTest : public QObject {
     QVERIFY(prueba::se_ve(&app, "aviso"));
   }
 
-  // Sixty purchases in the week: the rows below the fold are built as the page goes down to
-  // them, every one is reached, and a refresh leaves the page where it was.
-  void una_lista_larga_se_arma_al_bajar() {
+  // A busy month: the page is as tall as the whole list from the start, one drag of the
+  // scroll bar reaches the month's first purchase, and only rows near the screen are built.
+  void un_mes_lleno_muestra_todo_su_alto_de_una_vez() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    for (Id id = 3; id < 372; ++id) app.libro.gastos.push_back(compra(id, 1 + id % 16, 100 * id, 1, id % 24));
+    app.libro.ultimo_id = 371;
+    app.periodo = Periodo::Mes;
+    ver_resumen(app);
+    QApplication::processEvents();
+    HALLAR(lista, ListaDeFilas, &app, QString());
+    QCOMPARE(lista->cuantas(), 369u);
+    QVERIFY2(lista->construidas() < 40, qPrintable(QString::number(lista->construidas())));
+    QScrollArea* area = prueba::buscar<QScrollArea>(&app, "resumen-scroll");
+    QScrollBar* barra = area->verticalScrollBar();
+    const int fondo = lista->mapTo(area->widget(), lista->lugar(368).bottomLeft()).y();
+    QVERIFY2(barra->maximum() + area->viewport()->height() > fondo,
+             qPrintable(QStringLiteral("%1 / %2").arg(barra->maximum()).arg(fondo)));
+
+    // The oldest purchase is the last row: one drag down shows it.
+    std::vector<const Gasto*> orden;
+    for (const Gasto& g : app.libro.gastos) orden.push_back(&g);
+    ordenar_gastos(orden);
+    barra->setValue(barra->maximum());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QCOMPARE(barra->value(), barra->maximum());
+    QWidget* editar = nullptr;
+    for (QWidget* w : app.findChildren<QWidget*>(QStringLiteral("editar-%1").arg(orden.back()->id))) {
+      if (w->isVisibleTo(&app)) editar = w;
+    }
+    QVERIFY(editar != nullptr);
+    QVERIFY(area->viewport()->rect().contains(editar->mapTo(area->viewport(), QPoint(0, 0))));
+    QVERIFY(lista->construidas() < 60);
+
+    // A refresh (arming a row's delete) keeps the position.
+    barra->setValue(barra->maximum() / 2);
+    QApplication::processEvents();
+    const int donde = barra->value();
+    app.marcar_para_borrar(Registro{Registro::Tipo::Gasto, 200});
+    app.refrescar();
+    QApplication::processEvents();
+    QCOMPARE(barra->value(), donde);
+  }
+
+  // A screen reader finds every row of the list in screen order, built or not.
+  void un_lector_de_pantalla_lee_cada_fila_en_orden() {
     Entorno e;
     TarveloApp& app = e.abrir();
     for (Id id = 3; id < 63; ++id) app.libro.gastos.push_back(compra(id, 15 + id % 7, 100 * id, 1, id % 24));
     app.libro.ultimo_id = 62;
     ver_resumen(app);
-    HALLAR(lista, ListaDelPeriodo, &app, QString());
-    QTRY_VERIFY(ids_listados(&app).size() >= 1);
-    const qsizetype al_principio = ids_listados(&app).size();
-    QVERIFY2(al_principio < 60, qPrintable(QString::number(al_principio)));
-    QVERIFY(prueba::bajar_hasta_el_final(&app));
-    QCOMPARE(ids_listados(&app).size(), 60);
-    QCOMPARE(lista->construidas(), 60u);
-
-    // A refresh (arming a row's delete) keeps every row shown and the position.
-    QScrollBar* barra = prueba::buscar<QScrollArea>(&app, "resumen-scroll")->verticalScrollBar();
-    barra->setValue(barra->maximum() / 2);
-    const int donde = barra->value();
-    app.marcar_para_borrar(Registro{Registro::Tipo::Gasto, 40});
-    app.refrescar();
-    QApplication::processEvents();
-    QCOMPARE(barra->value(), donde);
-    QVERIFY(ids_listados(&app).size() >= 30);
-
-    // Another period starts over from the rows that are in view.
-    barra->setValue(0);
-    prueba::pulsar(prueba::buscar(&app, "periodo-anterior"));
-    prueba::pulsar(prueba::buscar(&app, "periodo-siguiente"));
-    QTRY_VERIFY(lista->construidas() < 60u);
+    HALLAR(lista, ListaDeFilas, &app, QString());
+    QVERIFY(lista->construidas() < 60);
+    QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(lista);
+    QCOMPARE(acc->role(), QAccessible::List);
+    QCOMPARE(acc->childCount(), 60);
+    std::vector<const Gasto*> orden;
+    for (const Gasto& g : app.libro.gastos) orden.push_back(&g);
+    ordenar_gastos(orden);
+    int sin_construir = 0;
+    for (int i = 0; i < 60; ++i) {
+      QAccessibleInterface* fila = acc->child(i);
+      QVERIFY(fila != nullptr);
+      QCOMPARE(acc->indexOfChild(fila), i);
+      QCOMPARE(fila->parent()->object(), lista);
+      if (lista->fila(i) != nullptr) continue;
+      ++sin_construir;
+      QCOMPARE(fila->role(), QAccessible::ListItem);
+      QVERIFY2(fila->text(QAccessible::Name).startsWith(QString::fromStdString(orden[i]->detalle + ",")),
+               qPrintable(fila->text(QAccessible::Name)));
+    }
+    QVERIFY(sin_construir > 0);
+    // A built row is the row's own widget, in its place.
+    QCOMPARE(acc->child(0)->object(), lista->fila(0));
   }
 };
 

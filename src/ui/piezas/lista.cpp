@@ -1,0 +1,413 @@
+#include "ui/piezas/lista.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "ui/piezas/foco.hpp"
+#include "ui/piezas/piezas.hpp"
+
+namespace tarvelo {
+
+namespace {
+
+int alto_real(QWidget* w, int ancho) {
+  const int h = w->hasHeightForWidth() ? w->heightForWidth(ancho) : -1;
+  return h >= 0 ? h : w->sizeHint().height();
+}
+
+bool se_puede_enfocar(const QWidget* w) {
+  return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled();
+}
+
+std::vector<QWidget*> paradas_visibles(QWidget* fila) {
+  std::vector<QWidget*> p = paradas_de(fila);
+  std::erase_if(p, [](QWidget* w) { return !se_puede_enfocar(w); });
+  return p;
+}
+
+}  // namespace
+
+ListaDeFilas::ListaDeFilas(int hueco, QWidget* padre) : QWidget(padre), hueco_(hueco) {
+  QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  p.setHeightForWidth(true);
+  setSizePolicy(p);
+  setFocusPolicy(Qt::NoFocus);
+  instalar_lista_accesible();
+}
+
+std::size_t ListaDeFilas::construidas() const {
+  return static_cast<std::size_t>(std::count_if(entradas_.begin(), entradas_.end(), [](const Entrada& e) { return e.w; }));
+}
+
+void ListaDeFilas::mostrar(FilasDeLista& filas) {
+  filas_ = &filas;
+  acomodando_ = true;
+  // Only built rows are compared. A hand-edited document may repeat a key: every built row is tracked.
+  std::unordered_multimap<std::uint64_t, QWidget*> antes;
+  for (Entrada& e : entradas_) {
+    if (e.w) antes.emplace(e.clave, e.w);
+  }
+  std::vector<Entrada> ahora(filas.cuantas());
+  for (std::size_t i = 0; i < ahora.size(); ++i) {
+    Entrada& e = ahora[i];
+    e.clave = filas.clave(i);
+    if (antes.empty()) continue;
+    const auto [desde, hasta] = antes.equal_range(e.clave);
+    const auto it = std::find_if(desde, hasta, [&](const auto& par) { return filas.igual(i, par.second); });
+    if (it != hasta) {
+      e.w = it->second;
+      antes.erase(it);
+    }
+  }
+  for (auto& [clave, w] : antes) {
+    Entrada e;
+    e.w = w;
+    soltar(e);
+  }
+  entradas_ = std::move(ahora);
+  // Keep the children in row order: screen readers and the layouts' Tab order follow it.
+  for (Entrada& e : entradas_) {
+    if (e.w) e.w->raise();
+  }
+  olvidar_suplentes(*this);
+  setFocusPolicy(entradas_.empty() ? Qt::NoFocus : Qt::TabFocus);
+  acomodando_ = false;
+  ancho_medido_ = -1;
+  altos_.olvidar();
+  updateGeometry();
+  acomodar();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent cambio(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&cambio);
+  }
+}
+
+int ListaDeFilas::heightForWidth(int ancho) const {
+  if (filas_ == nullptr || entradas_.empty()) return 0;
+  return altos_.alto(ancho, [this](int a) {
+    if (a == ancho_medido_) return entradas_.back().y + entradas_.back().alto;
+    int total = 0;
+    for (std::size_t i = 0; i < entradas_.size(); ++i) {
+      const Entrada& e = entradas_[i];
+      total += (e.w ? alto_real(e.w, a) : filas_->alto(i, a)) + hueco_;
+    }
+    return total - hueco_;
+  });
+}
+
+void ListaDeFilas::recalcular() {
+  for (std::size_t i = 0; i < entradas_.size(); ++i) {
+    Entrada& e = entradas_[i];
+    e.alto = e.w ? alto_real(e.w, width()) : filas_->alto(i, width());
+  }
+  ancho_medido_ = width();
+  posiciones();
+}
+
+void ListaDeFilas::posiciones() {
+  const int antes = entradas_.empty() ? 0 : entradas_.back().y + entradas_.back().alto;
+  int y = 0;
+  for (Entrada& e : entradas_) {
+    e.y = y;
+    y += e.alto + hueco_;
+  }
+  const int ahora = entradas_.empty() ? 0 : entradas_.back().y + entradas_.back().alto;
+  if (ahora != antes || ahora != height()) {
+    altos_.olvidar();
+    updateGeometry();
+  }
+}
+
+QRect ListaDeFilas::lugar(std::size_t i) const {
+  const Entrada& e = entradas_[i];
+  return {0, e.y, width(), e.alto};
+}
+
+QString ListaDeFilas::nombre_de_fila(std::size_t i) const { return filas_ ? filas_->nombre(i) : QString(); }
+
+std::size_t ListaDeFilas::indice_de(const QWidget* w) const {
+  for (std::size_t i = 0; i < entradas_.size(); ++i) {
+    if (entradas_[i].w && (entradas_[i].w == w || entradas_[i].w->isAncestorOf(w))) return i;
+  }
+  return entradas_.size();
+}
+
+QScrollArea* ListaDeFilas::area() {
+  if (!area_) {
+    area_ = scroll_que_contiene(this);
+    if (area_) {
+      area_->viewport()->installEventFilter(this);
+      connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { acomodar(); });
+    }
+  }
+  return area_;
+}
+
+QWidget* ListaDeFilas::construir_fila(std::size_t i) {
+  if (filas_ == nullptr || i >= entradas_.size()) return nullptr;
+  Entrada& e = entradas_[i];
+  if (e.w) return e.w;
+  QWidget* w = filas_->construir(i);
+  if (w == nullptr) return nullptr;
+  w->setParent(this);
+  w->ensurePolished();  // the stylesheet's fonts before it is measured
+  // In row order among the children.
+  for (std::size_t j = i + 1; j < entradas_.size(); ++j) {
+    if (entradas_[j].w) {
+      w->stackUnder(entradas_[j].w);
+      break;
+    }
+  }
+  e.w = w;
+  if (width() > 0) {
+    const int real = alto_real(w, width());
+    if (real != e.alto) {
+      e.alto = real;
+      posiciones();
+    }
+    for (const Entrada& otra : entradas_) {
+      if (otra.w) otra.w->setGeometry(0, otra.y, width(), otra.alto);
+    }
+  }
+  w->show();
+  olvidar_suplente(*this, i);
+  encadenar();
+  return w;
+}
+
+void ListaDeFilas::acomodar() {
+  if (acomodando_ || filas_ == nullptr || width() <= 0 || !isVisible()) return;
+  acomodando_ = true;
+  if (ancho_medido_ != width()) recalcular();
+  int arriba = 0;
+  int alto_vista = height();
+  if (QScrollArea* a = area()) {
+    arriba = mapFrom(a->viewport(), QPoint(0, 0)).y();
+    alto_vista = a->viewport()->height();
+  }
+  const int construir_desde = arriba - alto_vista / 2;
+  const int construir_hasta = arriba + alto_vista + alto_vista / 2;
+  const int conservar_desde = arriba - 3 * alto_vista;
+  const int conservar_hasta = arriba + 4 * alto_vista;
+  QWidget* foco = QApplication::focusWidget();
+  bool cambio = false;
+  int crecio_arriba = 0;
+  for (int pasada = 0; pasada < 3; ++pasada) {
+    bool movida = false;
+    for (std::size_t i = 0; i < entradas_.size(); ++i) {
+      Entrada& e = entradas_[i];
+      const bool cerca = e.y < construir_hasta && e.y + e.alto > construir_desde;
+      if (!e.w && (cerca || filas_->siempre(i))) {
+        e.w = filas_->construir(i);
+        if (!e.w) continue;
+        e.w->setParent(this);
+        e.w->ensurePolished();
+        cambio = true;
+        olvidar_suplente(*this, i);
+      }
+      if (!e.w) continue;
+      const int real = alto_real(e.w, width());
+      if (real != e.alto) {
+        // A row above the view that turns out taller or shorter moves what is seen.
+        if (e.y + e.alto <= arriba) crecio_arriba += real - e.alto;
+        e.alto = real;
+        movida = true;
+      }
+    }
+    if (!movida) break;
+    posiciones();
+  }
+  for (std::size_t i = 0; i < entradas_.size(); ++i) {
+    Entrada& e = entradas_[i];
+    if (!e.w) continue;
+    const bool lejos = e.y >= conservar_hasta || e.y + e.alto <= conservar_desde;
+    const bool con_foco = foco && (e.w == foco || e.w->isAncestorOf(foco));
+    if (lejos && !con_foco && !filas_->siempre(i)) {
+      soltar(e);
+      cambio = true;
+      continue;
+    }
+    e.w->setGeometry(0, e.y, width(), e.alto);
+    if (e.w->isHidden()) e.w->show();
+  }
+  if (cambio) {
+    for (Entrada& e : entradas_) {
+      if (e.w) e.w->raise();
+    }
+    encadenar();
+  }
+  acomodando_ = false;
+  correccion_ += crecio_arriba;
+  if (correccion_ != 0 && area()) {
+    QScrollBar* barra = area()->verticalScrollBar();
+    const int quiere = barra->value() + correccion_;
+    correccion_ = 0;
+    barra->setValue(quiere);
+    correccion_ = quiere - barra->value();  // the rest once the page has its new height
+  }
+}
+
+void ListaDeFilas::soltar(Entrada& e) {
+  QWidget* w = std::exchange(e.w, nullptr);
+  // Hiding the focused widget would hand the focus on, and the page would jump to it.
+  if (QWidget* foco = QApplication::focusWidget(); foco && (foco == w || w->isAncestorOf(foco))) foco->clearFocus();
+  if (filas_) filas_->soltando(w);
+  w->hide();
+  w->deleteLater();  // it may hold the button whose click is being handled
+}
+
+void ListaDeFilas::encadenar() {
+  QWidget* antes = this;
+  for (const Entrada& e : entradas_) {
+    if (!e.w) continue;
+    for (QWidget* parada : paradas_de(e.w)) {
+      QWidget::setTabOrder(antes, parada);
+      parada->installEventFilter(this);
+      antes = parada;
+    }
+  }
+}
+
+void ListaDeFilas::enfocar(QWidget* w, Qt::FocusReason razon) {
+  moviendo_ = true;
+  w->setFocus(razon);
+  moviendo_ = false;
+  if (QScrollArea* a = area()) {
+    const std::size_t i = indice_de(w);
+    if (i < entradas_.size()) a->ensureWidgetVisible(entradas_[i].w, 0, 0);
+    a->ensureWidgetVisible(w, 0, 0);
+  }
+}
+
+bool ListaDeFilas::entrar(std::size_t i, bool siguiente, Qt::FocusReason razon) {
+  while (i < entradas_.size()) {
+    if (QWidget* w = construir_fila(i)) {
+      const std::vector<QWidget*> p = paradas_visibles(w);
+      if (!p.empty()) {
+        enfocar(siguiente ? p.front() : p.back(), razon);
+        return true;
+      }
+    }
+    if (!siguiente && i == 0) break;
+    i = siguiente ? i + 1 : i - 1;
+  }
+  return false;
+}
+
+void ListaDeFilas::salir(bool siguiente) {
+  QWidget* w = this;
+  do {
+    w = siguiente ? w->nextInFocusChain() : w->previousInFocusChain();
+  } while (w != this && (isAncestorOf(w) || !se_puede_enfocar(w)));
+  if (w == this) return;
+  moviendo_ = true;
+  w->setFocus(siguiente ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  moviendo_ = false;
+  if (QScrollArea* a = scroll_que_contiene(w)) a->ensureWidgetVisible(w);
+}
+
+bool ListaDeFilas::focusNextPrevChild(bool siguiente) {
+  QWidget* foco = QApplication::focusWidget();
+  const std::size_t i = indice_de(foco);
+  if (i >= entradas_.size()) return QWidget::focusNextPrevChild(siguiente);
+  const std::vector<QWidget*> p = paradas_visibles(entradas_[i].w);
+  const auto k = std::find(p.begin(), p.end(), foco);
+  const Qt::FocusReason razon = siguiente ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+  if (siguiente && k != p.end() && k + 1 != p.end()) {
+    enfocar(*(k + 1), razon);
+  } else if (!siguiente && k != p.end() && k != p.begin()) {
+    enfocar(*(k - 1), razon);
+  } else if (siguiente ? !entrar(i + 1, true, razon) : (i == 0 || !entrar(i - 1, false, razon))) {
+    salir(siguiente);
+  }
+  return true;
+}
+
+void ListaDeFilas::focusInEvent(QFocusEvent* e) {
+  // The list is one stop of the page: Tab from above enters its first row, Shift+Tab from below its last.
+  if (e->reason() == Qt::TabFocusReason) {
+    if (!entrar(0, true, Qt::TabFocusReason)) salir(true);
+  } else if (e->reason() == Qt::BacktabFocusReason) {
+    if (entradas_.empty() || !entrar(entradas_.size() - 1, false, Qt::BacktabFocusReason)) salir(false);
+  }
+}
+
+bool ListaDeFilas::eventFilter(QObject* o, QEvent* e) {
+  if (area_ && o == area_->viewport()) {
+    if (e->type() == QEvent::Resize) acomodar();
+    return false;
+  }
+  if (e->type() == QEvent::FocusIn && !moviendo_) {
+    // The window's own Tab walk reached a row's button from outside: the list is entered at
+    // its first or last row, whichever rows happen to be built.
+    const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
+    if (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason) {
+      const bool adelante = razon == Qt::TabFocusReason;
+      QMetaObject::invokeMethod(
+          this,
+          [this, adelante] {
+            if (!entradas_.empty()) entrar(adelante ? 0 : entradas_.size() - 1, adelante,
+                                           adelante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+          },
+          Qt::QueuedConnection);
+    }
+  }
+  return false;
+}
+
+bool ListaDeFilas::mostrar_elemento(const QString& id) {
+  if (filas_ == nullptr) return false;
+  for (std::size_t i = 0; i < entradas_.size(); ++i) {
+    if (!filas_->contiene(i, id)) continue;
+    if (QScrollArea* a = area(); a && a->widget()) {
+      // The page at its present height first: a list just filled has not been laid out yet.
+      if (QLayout* l = a->widget()->layout()) l->activate();
+      QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      const QRect r = lugar(i);
+      const QPoint centro = mapTo(a->widget(), r.center());
+      a->ensureVisible(centro.x(), centro.y(), 0, r.height() / 2 + 1);
+    }
+    acomodar();
+    return construir_fila(i) != nullptr;
+  }
+  return false;
+}
+
+bool ListaDeFilas::event(QEvent* e) {
+  // A built row changed size (an armed delete button, the payment form): measure again.
+  if (e->type() == QEvent::LayoutRequest) {
+    if (!acomodando_ && ancho_medido_ > 0) {
+      altos_.olvidar();
+      ancho_medido_ = -1;
+      acomodar();
+    }
+    return true;
+  }
+  if (e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange) {
+    ancho_medido_ = -1;
+    altos_.olvidar();
+  }
+  return QWidget::event(e);
+}
+
+void ListaDeFilas::resizeEvent(QResizeEvent*) {
+  if (correccion_ != 0 && area()) {
+    QScrollBar* barra = area()->verticalScrollBar();
+    const int quiere = barra->value() + std::exchange(correccion_, 0);
+    barra->setValue(quiere);
+  }
+  acomodar();
+}
+
+void ListaDeFilas::showEvent(QShowEvent*) { acomodar(); }
+
+}  // namespace tarvelo

@@ -1,0 +1,123 @@
+#pragma once
+// The one list of the window: purchases, movements and debt cards. A row is a tree of
+// widgets, and a book lists hundreds, so only the rows near the screen are built; the others
+// are only measured (the page tells their height without building them), so the scroll bar
+// knows the whole height at once. The list hands the keyboard on from row to row itself,
+// building the next row as Tab reaches it, and tells screen readers about every row, built
+// or not, in screen order.
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/piezas/flujo.hpp"
+
+class QScrollArea;
+
+namespace tarvelo {
+
+// What a page lists, row by row. The page keeps it and updates it before `mostrar`.
+class FilasDeLista {
+ public:
+  virtual ~FilasDeLista() = default;
+  virtual std::size_t cuantas() const = 0;
+  // The row's identity: a built row stays while its key stays and `igual` holds.
+  virtual std::uint64_t clave(std::size_t i) const = 0;
+  // Its height at `ancho` without building it; a close guess is corrected once it is built.
+  virtual int alto(std::size_t i, int ancho) = 0;
+  // The row's widgets; null when its record is gone (the book changed and a refresh comes).
+  virtual QWidget* construir(std::size_t i) = 0;
+  // Whether the built `fila` still reads as row i; it may bring the row up to date itself.
+  virtual bool igual(std::size_t i, QWidget* fila) = 0;
+  // What a screen reader reads for the row while it is not built.
+  virtual QString nombre(std::size_t i) const = 0;
+  // Whether row i holds the element with that id.
+  virtual bool contiene(std::size_t i, const QString& id) const = 0;
+  // A row kept built wherever it is (one that holds an open form).
+  virtual bool siempre(std::size_t) const { return false; }
+  // Before a built row is dropped: what it holds that outlives it goes back.
+  virtual void soltando(QWidget*) {}
+};
+
+class ListaDeFilas : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ListaDeFilas(int hueco, QWidget* padre = nullptr);
+
+  // Shows the rows `filas` describes now; built rows that read the same stay, so focus,
+  // caret and scroll position stay. `filas` outlives the list's use of it.
+  void mostrar(FilasDeLista& filas);
+
+  std::size_t cuantas() const { return entradas_.size(); }
+  std::size_t construidas() const;
+  QWidget* fila(std::size_t i) const { return i < entradas_.size() ? entradas_[i].w : nullptr; }
+  // The row built now if it was not (null when it cannot be), placed where it goes.
+  QWidget* construir_fila(std::size_t i);
+  // Where row i is, built or not, in the list's coordinates.
+  QRect lugar(std::size_t i) const;
+  QString nombre_de_fila(std::size_t i) const;
+  // The row holding the widget `w`, or `cuantas()`.
+  std::size_t indice_de(const QWidget* w) const;
+  // Builds the row that holds the element `id` and scrolls it into view; false when no row does.
+  bool mostrar_elemento(const QString& id);
+
+  // The accessibility layer's stand-ins for rows not built, by row; dropped when the rows change.
+  std::unordered_map<std::size_t, unsigned>& suplentes() { return suplentes_; }
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int ancho) const override;
+  QSize sizeHint() const override { return {0, heightForWidth(width() > 0 ? width() : 580)}; }
+  QSize minimumSizeHint() const override { return {0, 0}; }
+
+ protected:
+  bool event(QEvent* e) override;
+  bool focusNextPrevChild(bool siguiente) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  struct Entrada {
+    std::uint64_t clave = 0;
+    int y = 0;
+    int alto = 0;
+    QWidget* w = nullptr;
+  };
+
+  void recalcular();  // heights at the current width, then places
+  void posiciones();
+  // Builds what is near the screen, drops what is far, places what is built.
+  void acomodar();
+  void soltar(Entrada& e);
+  void enfocar(QWidget* w, Qt::FocusReason razon);
+  // From row `i` on (or back), the first stop of a row that has one; false at the list's end.
+  bool entrar(std::size_t i, bool siguiente, Qt::FocusReason razon);
+  void salir(bool siguiente);
+  void encadenar();  // the rows' stops right after the list in the window's focus chain
+  void avisar_cambio();
+  QScrollArea* area();
+
+  int hueco_;
+  FilasDeLista* filas_ = nullptr;
+  std::vector<Entrada> entradas_;
+  int ancho_medido_ = -1;
+  mutable AltosPorAncho altos_;
+  QPointer<QScrollArea> area_;
+  bool acomodando_ = false;
+  bool moviendo_ = false;  // the list is moving the focus itself
+  int correccion_ = 0;     // scroll still owed to rows above the view that grew when built
+  std::unordered_map<std::size_t, unsigned> suplentes_;
+};
+
+// Makes screen readers see a `ListaDeFilas` as a list of all its rows (lista_accesible.cpp).
+void instalar_lista_accesible();
+// Drops the stand-ins handed out for `lista`'s rows, or only row `i`'s.
+void olvidar_suplentes(ListaDeFilas& lista);
+void olvidar_suplente(ListaDeFilas& lista, std::size_t i);
+
+}  // namespace tarvelo

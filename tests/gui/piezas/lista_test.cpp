@@ -1,0 +1,184 @@
+// The keyboard through a list that builds rows near the screen, and the focus when a form
+// closes or the page changes: always on a control the user can see.
+#include <QAccessible>
+#include <QScrollArea>
+
+#include "deudas/deudas_ayuda.hpp"
+#include "plata/plata_ayuda.hpp"
+#include "ui/deudas/deudas_logica.hpp"
+#include "ui/piezas/foco.hpp"
+#include "ui/piezas/lista.hpp"
+
+using namespace tarvelo;
+using prueba::Entorno;
+
+namespace {
+
+TarveloApp& abrir_activa(Entorno& e) {
+  TarveloApp& app = e.abrir();
+  QApplication::setActiveWindow(&app);
+  if (!QTest::qWaitForWindowActive(&app)) qWarning("the window did not become active");
+  return app;
+}
+
+QString parada(QWidget* w) {
+  return w->objectName().isEmpty() ? QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name) : w->objectName();
+}
+
+// Twenty-five pending debts, each due a day later than the one before.
+Registros<Deuda> muchas_deudas() {
+  Registros<Deuda> deudas;
+  for (Id id = 10; id < 35; ++id) deudas.push_back(prueba::deuda(id, 1000 * id, prueba::dia_de_diciembre(id - 8)));
+  return deudas;
+}
+
+// The page's scroll container shown now.
+QScrollArea* pagina(TarveloApp& app, const char* id) { return prueba::buscar<QScrollArea>(&app, id); }
+
+}  // namespace
+
+class ListaTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // Two whole rounds of Tab from the sidebar: every card's buttons in order both times, each
+  // in view when it has the focus; Shift+Tab walks them back.
+  void tab_recorre_cada_tarjeta_en_orden_cada_vuelta() {
+    Entorno e;
+    TarveloApp& app = abrir_activa(e);
+    prueba::mostrar_deudas(app, muchas_deudas());
+    QTRY_VERIFY(prueba::se_ve(&app, "deudas-scroll"));
+    QStringList esperado;
+    for (Id id = 10; id < 35; ++id) esperado << QStringLiteral("pagar-%1").arg(id) << QStringLiteral("borrar-Deuda(%1)").arg(id);
+
+    HALLAR(inicio, Pulsable, &app, "Deudas");
+    inicio->setFocus(Qt::TabFocusReason);
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+      QStringList tarjetas;
+      QWidget* w = inicio;
+      for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(w, Qt::Key_Tab);
+        QApplication::processEvents();
+        w = QApplication::focusWidget();
+        QVERIFY(w);
+        if (w == inicio) break;
+        if (w->objectName().startsWith("pagar-") || w->objectName().startsWith("borrar-Deuda")) {
+          tarjetas << w->objectName();
+          QVERIFY2(a_la_vista(w), qPrintable(w->objectName()));
+        }
+      }
+      QCOMPARE(w, static_cast<QWidget*>(inicio));
+      QCOMPARE(tarjetas, esperado);
+    }
+
+    // From the new debt's first input back up into the cards: the last card, then up.
+    app.form_deuda.campo_acreedor->setFocus(Qt::OtherFocusReason);
+    QStringList atras;
+    QWidget* w = app.form_deuda.campo_acreedor;
+    for (int i = 0; i < 4; ++i) {
+      QTest::keyClick(w, Qt::Key_Backtab, Qt::ShiftModifier);
+      QApplication::processEvents();
+      w = QApplication::focusWidget();
+      QVERIFY(w);
+      atras << parada(w);
+    }
+    QCOMPARE(atras, QStringList({"borrar-Deuda(34)", "pagar-34", "borrar-Deuda(33)", "pagar-33"}));
+    QVERIFY(a_la_vista(w));
+  }
+
+  // Cards built as Tab reaches them sit in the list's children in screen order, and a
+  // screen reader meets every card, built or not, in that order.
+  void las_tarjetas_construidas_tarde_quedan_en_su_lugar() {
+    Entorno e;
+    TarveloApp& app = abrir_activa(e);
+    prueba::mostrar_deudas(app, muchas_deudas());
+    HALLAR(lista, ListaDeFilas, &app, "deudas-pendientes");
+    QVERIFY(lista->construidas() < 25);
+    QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(lista);
+    QCOMPARE(acc->childCount(), 25);
+    QVERIFY(acc->child(24)->text(QAccessible::Name).startsWith("Carlos, $34"));
+    QVERIFY(lista->construir_fila(20));
+    std::vector<Id> en_orden;
+    for (QObject* o : lista->children()) {
+      if (o->objectName().startsWith("deuda-")) en_orden.push_back(o->objectName().mid(6).toULongLong());
+    }
+    QVERIFY(std::is_sorted(en_orden.begin(), en_orden.end()));
+    QCOMPARE(acc->child(20)->object(), lista->fila(20));
+  }
+
+  // "Confirmar pago" gives the focus back to the debt's "Pagar"; Enter that pays the debt off
+  // gives it to the nearest control on screen.
+  void el_foco_vuelve_a_pagar_al_cerrar_el_pago() {
+    Entorno e;
+    TarveloApp& app = abrir_activa(e);
+    prueba::mostrar_deudas(app, {prueba::deuda(10, 100000, prueba::dia_de_diciembre(20)),
+                                 prueba::deuda(11, 5000, prueba::dia_de_diciembre(21))});
+    HALLAR(pagar, Pulsable, &app, "pagar-10");
+    prueba::pulsar(pagar);
+    QTRY_VERIFY(app.form_deuda.campo_pago->hasFocus());
+    app.form_deuda.campo_pago->setText("100");
+    HALLAR(confirmar, Pulsable, &app, "confirmar-pago");
+    prueba::pulsar(confirmar);
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "pagar-10");
+
+    HALLAR(pagar_11, Pulsable, &app, "pagar-11");
+    prueba::pulsar(pagar_11);
+    QTRY_VERIFY(app.form_deuda.campo_pago->hasFocus());
+    prueba::enter(app.form_deuda.campo_pago);
+    QTRY_COMPARE(prueba::aviso(app).left(13), QStringLiteral("Pago anotado:"));
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
+    QVERIFY(a_la_vista(QApplication::focusWidget()));
+  }
+
+  // "Guardar" of an account gives the focus back to the pencil or the button that opened it.
+  void el_foco_vuelve_a_quien_abrio_la_cuenta() {
+    Entorno e;
+    TarveloApp& app = abrir_activa(e);
+    app.ir_a_pantalla(Pantalla::Plata);
+    app.refrescar();
+    HALLAR(lapiz, Pulsable, &app, "cuenta-1");
+    prueba::pulsar(lapiz);
+    QTRY_VERIFY(prueba::se_ve(&app, "guardar-cuenta"));
+    QTRY_VERIFY(app.form_plata.campo_nombre_cuenta->hasFocus());
+    HALLAR(guardar, Pulsable, &app, "guardar-cuenta");
+    prueba::pulsar(guardar);
+    QTRY_VERIFY(!app.form_plata.form_cuenta_abierto);
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "cuenta-1");
+
+    HALLAR(agregar, Pulsable, &app, "agregar-cuenta");
+    prueba::pulsar(agregar);
+    QTRY_VERIFY(prueba::se_ve(&app, "guardar-cuenta"));
+    QTRY_VERIFY(app.form_plata.campo_nombre_cuenta->hasFocus());
+    prueba::escribir(app.form_plata.campo_nombre_cuenta, "Banco");
+    prueba::enter(app.form_plata.campo_nombre_cuenta);
+    QTRY_VERIFY(!app.form_plata.form_cuenta_abierto);
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "agregar-cuenta");
+  }
+
+  // Going to a page by the sidebar leaves the focus on a control in view: on "Deudas" the
+  // first card's "Pagar", not the new debt's input below the view; on "Plata" something.
+  void cambiar_de_pagina_enfoca_algo_a_la_vista() {
+    Entorno e;
+    TarveloApp& app = abrir_activa(e);
+    app.libro.deudas = muchas_deudas();
+    app.libro.ultimo_id = 500;
+    app.form_gasto.campo_detalle->setFocus();
+    HALLAR(deudas, Pulsable, &app, "Deudas");
+    prueba::pulsar(deudas);
+    QTRY_VERIFY(pagina(app, "deudas-scroll"));
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "pagar-10");
+    QVERIFY(!app.form_deuda.campo_acreedor->hasFocus());
+
+    HALLAR(plata, Pulsable, &app, "Plata");
+    prueba::pulsar(plata);
+    QTRY_VERIFY(pagina(app, "plata-scroll"));
+    QTRY_VERIFY(QApplication::focusWidget() && pagina(app, "plata-scroll")->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(a_la_vista(QApplication::focusWidget()));
+
+    HALLAR(anotar, Pulsable, &app, "Anotar");
+    prueba::pulsar(anotar);
+    QTRY_VERIFY(app.form_gasto.campo_detalle->hasFocus());
+  }
+};
+
+QTEST_MAIN(ListaTest)
+#include "lista_test.moc"
