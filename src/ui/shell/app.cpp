@@ -17,6 +17,7 @@
 #include "ui/piezas/campos.hpp"
 #include "ui/piezas/estilo.hpp"
 #include "ui/piezas/foco.hpp"
+#include "ui/shell/accesible.hpp"
 #include "ui/shell/recursos.hpp"
 
 namespace tarvelo {
@@ -24,6 +25,7 @@ namespace tarvelo {
 TarveloApp::TarveloApp(QWidget* padre) : TarveloApp(abrir_libro(carpeta_de_datos()), padre) {}
 
 TarveloApp::TarveloApp(ResultadoDatos<LibroAbierto> abierto, QWidget* padre) : QWidget(padre) {
+  instalar_accesibilidad();
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(estilo::hoja());
   deposito = new QWidget(this);

@@ -1,0 +1,152 @@
+// The window as the accessibility layer hands it to screen readers: styled boxes never read as
+// windows, and no request for a child, however stale its index, gets anything but a child.
+#include <QAccessible>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "anotar/anotar_ayuda.hpp"
+#include "ayuda.hpp"
+#include "deudas/deudas_ayuda.hpp"
+#include "ui/shell/app.hpp"
+
+using namespace tarvelo;
+using prueba::Entorno;
+
+namespace {
+
+// Roles that a screen reader takes for a window of its own (AT-SPI's "frame", "window", "dialog").
+bool rol_de_ventana(QAccessible::Role r) {
+  return r == QAccessible::Window || r == QAccessible::Border || r == QAccessible::Dialog;
+}
+
+// A book with something in every list: a purchase, a card account, an income and a debt.
+void llenar(TarveloApp& app) {
+  prueba::agregar_cuenta(app, 20, "Visa", TipoCuenta::Tarjeta, Persona::Yo);
+  Gasto g;
+  g.id = 30;
+  g.fecha = prueba::ahora_fijo;
+  g.detalle = "Pan";
+  g.salio = {Parte{app.libro.cuentas.front().id, 150000}};
+  app.libro.gastos.push_back(g);
+  app.libro.ingresos.push_back(Ingreso{31, prueba::ahora_fijo, app.libro.cuentas.front().id, TipoIngreso::Sueldo, 900000, ""});
+  app.libro.deudas.push_back(prueba::deuda(32, 500000, prueba::dia_de_diciembre(20)));
+  app.libro.ultimo_id = 40;
+}
+
+void recorrer(QAccessibleInterface* i, const std::function<void(QAccessibleInterface*)>& cada) {
+  cada(i);
+  for (int k = 0; k < i->childCount(); ++k) {
+    if (QAccessibleInterface* h = i->child(k)) recorrer(h, cada);
+  }
+}
+
+const Pantalla todas[] = {Pantalla::Anotar, Pantalla::Resumen, Pantalla::Plata,
+                          Pantalla::Deudas, Pantalla::Ajustes, Pantalla::AcercaDe};
+
+}  // namespace
+
+class AccesibleTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void ningun_control_esta_dentro_de_una_ventana_interna() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    llenar(app);
+    QAccessibleInterface* ventana = QAccessible::queryAccessibleInterface(&app);
+    QVERIFY(ventana);
+    for (Pantalla p : todas) {
+      app.ir_a_pantalla(p);
+      app.refrescar();
+      QCoreApplication::processEvents();
+      int controles = 0;
+      for (QWidget* w : app.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&app) || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        ++controles;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(i, qPrintable(w->objectName()));
+        for (QAccessibleInterface* arriba = i->parent(); arriba && arriba != ventana; arriba = arriba->parent()) {
+          QVERIFY2(!rol_de_ventana(arriba->role()),
+                   qPrintable(QStringLiteral("\"%1\" (%2) sits in a %3 that reads as a window, role %4")
+                                  .arg(w->objectName(), w->metaObject()->className(),
+                                       arriba->object()->metaObject()->className())
+                                  .arg(int(arriba->role()))));
+        }
+      }
+      QVERIFY2(controles > 0, "a page with no control reached by Tab");
+    }
+  }
+
+  void las_cajas_con_estilo_se_leen_como_grupos() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    llenar(app);
+    for (Pantalla p : todas) {
+      app.ir_a_pantalla(p);
+      app.refrescar();
+    }
+    int cajas = 0;
+    for (QFrame* f : app.findChildren<QFrame*>()) {
+      if (QString::fromLatin1(f->metaObject()->className()).startsWith(QLatin1Char('Q')) &&
+          f->metaObject() != &QFrame::staticMetaObject) {
+        continue;  // Qt's own widgets built on a frame (labels, scroll areas) keep their roles
+      }
+      ++cajas;
+      QCOMPARE(QAccessible::queryAccessibleInterface(f)->role(), QAccessible::Grouping);
+    }
+    QVERIFY(cajas > 10);
+  }
+
+  // A screen reader that read a page's child count asks for the last child after the page
+  // was switched away (its scroll bar hidden): it gets that child or none, never garbage.
+  void un_indice_viejo_no_da_basura_al_cambiar_de_pagina() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    llenar(app);
+    app.resize(760, 520);
+    app.ir_a_pantalla(Pantalla::Plata);
+    app.refrescar();
+    QCoreApplication::processEvents();
+    HALLAR(scroll, QScrollArea, &app, "plata-scroll");
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(scroll);
+    const int leidos = i->childCount();
+    QList<QObject*> antes;
+    for (int k = 0; k < leidos; ++k) antes << i->child(k)->object();
+
+    app.ir_a_pantalla(Pantalla::Anotar);
+    app.refrescar();
+    QCoreApplication::processEvents();
+    QVERIFY(!scroll->isVisible());
+    for (int k = 0; k < leidos; ++k) {
+      QAccessibleInterface* h = i->child(k);
+      if (k >= i->childCount()) {
+        QVERIFY2(h == nullptr, qPrintable(QStringLiteral("child %1 past the count").arg(k)));
+      } else {
+        QVERIFY(h && scroll->isAncestorOf(qobject_cast<QWidget*>(h->object())));
+      }
+    }
+  }
+
+  void ningun_indice_fuera_de_la_cuenta_da_un_hijo() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    llenar(app);
+    app.resize(760, 520);
+    for (Pantalla p : todas) {
+      app.ir_a_pantalla(p);
+      app.refrescar();
+      QCoreApplication::processEvents();
+      int leidos = 0;
+      recorrer(QAccessible::queryAccessibleInterface(&app), [&leidos](QAccessibleInterface* i) {
+        ++leidos;
+        QVERIFY2(i->child(i->childCount()) == nullptr,
+                 qPrintable(QStringLiteral("%1 hands out a child past its count").arg(i->object()->metaObject()->className())));
+        QVERIFY(i->child(-1) == nullptr);
+      });
+      QVERIFY(leidos > 20);
+    }
+  }
+};
+
+QTEST_MAIN(AccesibleTest)
+#include "accesible_test.moc"

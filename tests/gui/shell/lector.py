@@ -1,0 +1,137 @@
+# A screen reader's client on the window: it reads the accessibility tree over AT-SPI while
+# it presses the sidebar's items through their accessible action, as a screen reader's user
+# does. Usage: lector.py  (the program must be running on the same accessibility bus).
+# Exits 0 when every request was answered sensibly; the caller checks the program is alive.
+import random
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PAGINAS = ["Anotar", "Resumen", "Plata", "Deudas", "Ajustes", "Acerca de"]
+fallas = []
+
+
+def buscar_programa(nombre, segundos):
+    fin = time.time() + segundos
+    while time.time() < fin:
+        escritorio = pyatspi.Registry.getDesktop(0)
+        for i in range(escritorio.childCount):
+            a = escritorio.getChildAtIndex(i)
+            if a is not None and a.name == nombre:
+                return a
+        time.sleep(0.2)
+    return None
+
+
+def leer_arbol(raiz):
+    """Every node under `raiz` with its role, name and states, as a screen reader reads them."""
+    vistos, pila = [], [raiz]
+    while pila:
+        n = pila.pop()
+        n.getRoleName(), n.name, n.getState()
+        vistos.append(n)
+        for i in range(n.childCount):
+            h = n.getChildAtIndex(i)
+            if h is not None:
+                pila.append(h)
+    return vistos
+
+
+def bombear(segundos):
+    """Lets the events the program sends reach the listeners below."""
+    fin = time.time() + segundos
+    ctx = GLib.MainContext.default()
+    while time.time() < fin:
+        while ctx.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def al_evento(evento):
+    # A screen reader looks at what an event names as soon as it arrives.
+    try:
+        fuente = evento.source
+        if fuente is not None:
+            fuente.name, fuente.getRoleName(), fuente.childCount
+    except GLib.GError:
+        pass
+
+
+def se_muestra(n):
+    return n.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def paginas_mostradas(capa):
+    hijos = [capa.getChildAtIndex(i) for i in range(capa.childCount)]
+    return [p for p in hijos if p is not None and se_muestra(p)]
+
+
+def ir_a(botones, capa, destino):
+    """Presses a sidebar item and waits until the page shown is another one."""
+    antes = paginas_mostradas(capa)
+    botones[destino].queryAction().doAction(0)
+    fin = time.time() + 5
+    while time.time() < fin:
+        bombear(0.05)
+        ahora = paginas_mostradas(capa)
+        if ahora and ahora != antes:
+            return True
+    return False
+
+
+def main():
+    programa = buscar_programa("tarvelo", 30)
+    if programa is None:
+        print("the program never showed up on the accessibility bus")
+        return 1
+    for tipo in ["object:children-changed", "object:state-changed", "object:property-change", "focus:",
+                 "object:text-changed", "window:activate"]:
+        pyatspi.Registry.registerEventListener(al_evento, tipo)
+
+    nodos = leer_arbol(programa)
+    capas = [n for n in nodos if n.getRoleName() == "layered pane"]
+    botones = {n.name: n for n in nodos if n.name in PAGINAS and n.getRoleName() == "push button"}
+    if len(capas) != 1 or sorted(botones) != sorted(PAGINAS):
+        print("no page stack or sidebar items in the tree:", [n.getRoleName() for n in capas], sorted(botones))
+        return 1
+    capa = capas[0]
+
+    # A reader keeps the child counts it read: each index it read before a page switch is
+    # asked again after it, and an index past the new count must answer "none".
+    recorrido = ["Plata", "Deudas", "Resumen", "Plata", "Ajustes", "Anotar", "Deudas", "Acerca de", "Plata", "Anotar"]
+    for destino in recorrido:
+        leidos = [(p, p.childCount) for p in paginas_mostradas(capa)]
+        if not ir_a(botones, capa, destino):
+            fallas.append("pressing %s through its action showed no other page" % destino)
+        for pagina, cuantos in leidos:
+            ahora = pagina.childCount
+            for i in range(cuantos):
+                hijo = pagina.getChildAtIndex(i)
+                if i >= ahora and hijo is not None:
+                    fallas.append("after %s: child %d of a hidden page with %d children is %s" %
+                                  (destino, i, ahora, hijo.getRoleName()))
+        for pagina in paginas_mostradas(capa):
+            leer_arbol(pagina)
+
+    # A screen reader's pace: presses in any order while the tree is read and events arrive.
+    azar = random.Random(18)
+    actual = recorrido[-1]
+    for _ in range(12):
+        actual = azar.choice([p for p in PAGINAS if p != actual])
+        ir_a(botones, capa, actual)
+        for pagina in paginas_mostradas(capa):
+            leer_arbol(pagina)
+    leer_arbol(programa)
+
+    for f in fallas:
+        print(f)
+    return 1 if fallas else 0
+
+
+try:
+    sys.exit(main())
+except GLib.GError as e:
+    print("the program stopped answering:", e.message)
+    sys.exit(1)
