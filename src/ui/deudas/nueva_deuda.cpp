@@ -41,12 +41,12 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
 
   auto* modo = new QWidget;
   auto* lmodo = fila(modo, 0);
-  QFrame* marco = recuadro();
+  GrupoDeOpciones* marco = recuadro(QStringLiteral("Forma de pago"));
   const std::array<Pulsable*, 2> opciones = elegir_forma_de_pago(app);
   un_solo_pago_ = opciones[0];
   en_cuotas_ = opciones[1];
-  marco->layout()->addWidget(un_solo_pago_);
-  marco->layout()->addWidget(en_cuotas_);
+  marco->agregar(un_solo_pago_);
+  marco->agregar(en_cuotas_);
   lmodo->addWidget(marco);
   lmodo->addStretch(1);
   l->addWidget(modo);
@@ -77,18 +77,20 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
 
   auto* pie = new QWidget;
   auto* lp = fila(pie, rem(0.5));
-  lp->setAlignment(Qt::AlignBottom);
+  // The chooser fills the row's height: aligned, it would keep one line's and cut the rest.
+  lp->setAlignment({});
   entra_ = new QWidget;
   auto* le = columna(entra_, rem(0.25));
+  le->addStretch(1);
   le->addWidget(leyenda(QStringLiteral("¿Les dieron la plata? Elegí a qué cuenta entró")));
   chips_ = new ChipsVivos<std::optional<Id>>(
-      [](const std::optional<Id>& cuenta) { return QString::fromStdString(id_de_entro_a(cuenta)); },
+      QStringLiteral("¿Les dieron la plata? Elegí a qué cuenta entró"), [](const std::optional<Id>& cuenta) { return QString::fromStdString(id_de_entro_a(cuenta)); },
       [&app](const std::optional<Id>& cuenta) {
         poner_entro_a(app, cuenta);
         app.pedir_refresco();
       });
   le->addWidget(chips_);
-  lp->addWidget(entra_, 1, Qt::AlignBottom);
+  lp->addWidget(entra_, 1);
   Pulsable* anotar = boton_principal(QStringLiteral("anotar-deuda"), QStringLiteral("Anotar deuda"));
   QObject::connect(anotar, &Pulsable::pulsado, &app, [&app] { anotar_deuda(app); });
   lp->addWidget(anotar, 0, Qt::AlignBottom | Qt::AlignRight);
@@ -109,8 +111,8 @@ void NuevaDeuda::mostrar() {
   en_cuotas_->poner_elegido(cuotas);
   cuotas_->setVisible(cuotas);
   cuota_actual_->setVisible(cuotas);
-  etiqueta_monto_->setText(cuotas ? QStringLiteral("¿Cuánto es cada una?") : QStringLiteral("Cuánto"));
-  etiqueta_vence_->setText(cuotas ? QStringLiteral("¿Cuándo vence esa cuota?") : QStringLiteral("¿Cuándo pagar?"));
+  poner_leyenda(etiqueta_monto_, cuotas ? QStringLiteral("¿Cuánto es cada una?") : QStringLiteral("Cuánto"));
+  poner_leyenda(etiqueta_vence_, cuotas ? QStringLiteral("¿Cuándo vence esa cuota?") : QStringLiteral("¿Cuándo pagar?"));
   previa_->setVisible(!cuotas);
   leyenda_cuotas_->setVisible(cuotas);
   entra_->setVisible(!cuotas);

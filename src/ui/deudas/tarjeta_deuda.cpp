@@ -28,7 +28,9 @@ class FilaDePago : public QWidget {
     auto* l = fila(this, rem(0.5));
     l->setContentsMargins(2 + rem(0.75), 0, 0, 0);
     l->addWidget(new LineaRecortada(q(v.texto), "leyenda"), 1);
-    l->addWidget(boton_borrar(app, Registro{Registro::Tipo::Pago, v.id}));
+    Pulsable* borrar = boton_borrar(app, Registro{Registro::Tipo::Pago, v.id});
+    borrar->setAccessibleDescription(q(v.texto));
+    l->addWidget(borrar);
   }
 
  protected:
@@ -63,6 +65,8 @@ TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_
   columna_ = columna(this, rem(0.5));
   columna_->setContentsMargins(rem(1), rem(1), rem(1), rem(1));
 
+  // What its buttons act on, for a screen reader: "Visa, $90.000".
+  const QString que_es = q(v.titulo + ", " + v.monto);
   auto* cabecera = new QWidget;
   auto* lc = fila(cabecera, rem(0.75));
   auto* datos = que_crece();
@@ -94,11 +98,16 @@ TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_
 
   if (!v.saldada) {
     pagar_ = boton_secundario(QStringLiteral("pagar-%1").arg(v.id), QStringLiteral("Pagar"));
+    pagar_->setAccessibleDescription(que_es);
     const Id id = v.id;
     QObject::connect(pagar_, &Pulsable::pulsado, &app, [&app, id] { abrir_pago(app, id); });
     lc->addWidget(pagar_);
   }
-  if (v.se_puede_borrar) lc->addWidget(boton_borrar(app, Registro{Registro::Tipo::Deuda, v.id}));
+  if (v.se_puede_borrar) {
+    Pulsable* borrar = boton_borrar(app, Registro{Registro::Tipo::Deuda, v.id});
+    borrar->setAccessibleDescription(que_es);
+    lc->addWidget(borrar);
+  }
   columna_->addWidget(cabecera);
 
   filas_de_pagos(app, v.pagos, alto_de_fila, columna_);

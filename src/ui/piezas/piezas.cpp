@@ -167,12 +167,18 @@ Pulsable* boton_con_texto(const QString& id, const char* clase, const QString& e
 // A captioned input is called by its caption; without one it keeps its placeholder's name.
 void nombrar_campo(QWidget* columna_con_leyenda, QLineEdit* campo) {
   QLabel* rotulo = etiqueta_de(columna_con_leyenda);
-  if (rotulo->text().isEmpty()) return;
-  campo->setAccessibleName(rotulo->text());
   rotulo->setBuddy(campo);
+  if (!rotulo->text().isEmpty()) campo->setAccessibleName(rotulo->text());
 }
 
 }  // namespace
+
+void poner_leyenda(QLabel* rotulo, const QString& texto) {
+  if (rotulo->text() != texto) rotulo->setText(texto);
+  if (QWidget* campo = rotulo->buddy(); campo != nullptr && campo->accessibleName() != texto) {
+    campo->setAccessibleName(texto);
+  }
+}
 
 QLabel* etiqueta_de(QWidget* campo_etiquetado) {
   return campo_etiquetado->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
@@ -243,8 +249,8 @@ Pulsable* opcion(const QString& id, const QString& etiqueta, bool elegido) {
   return b;
 }
 
-QFrame* recuadro() {
-  auto* r = new QFrame;
+GrupoDeOpciones* recuadro(const QString& nombre) {
+  auto* r = new GrupoDeOpciones(nombre);
   r->setProperty("clase", "recuadro");
   r->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   fila(r, 0);

@@ -104,6 +104,7 @@ QWidget* tarjeta_de_cuenta(TarveloApp& app, const VistaDeCuenta& c) {
   ld->addWidget(cifra(q(c.figura), c.color, 600));
   const Id id = c.id;
   Pulsable* lapiz = boton_icono(QStringLiteral("cuenta-%1").arg(id), iconos::lapiz);
+  lapiz->setAccessibleDescription(q(c.nombre + ", " + c.figura));
   QObject::connect(lapiz, &Pulsable::pulsado, &app, [&app, id] { al_editar_cuenta(app, id); });
   ld->addWidget(lapiz);
   l->addWidget(derecha);
@@ -171,7 +172,9 @@ QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& m) {
   l->addWidget(datos, 1);
 
   l->addWidget(cifra(q(formatear_monto(m.monto)), m.color_monto, 400), 0, Qt::AlignVCenter);
-  l->addWidget(boton_borrar(app, m.registro), 0, Qt::AlignVCenter);
+  Pulsable* borrar = boton_borrar(app, m.registro);
+  borrar->setAccessibleDescription(q(m.concepto + ", " + formatear_monto(m.monto)));
+  l->addWidget(borrar, 0, Qt::AlignVCenter);
   return caja;
 }
 

@@ -37,11 +37,11 @@ class PaginaResumen : public Pagina {
   PaginaResumen(TarveloApp& app, QWidget* contenido) : app_(app) {
     auto* l = static_cast<QVBoxLayout*>(contenido->layout());
 
-    QFrame* opciones = recuadro();
+    GrupoDeOpciones* opciones = recuadro(QStringLiteral("Período"));
     semana_ = opcion_con_accion(app, Periodo::Semana, QStringLiteral("Semana"), app.periodo, elegir_semana_o_mes);
     mes_ = opcion_con_accion(app, Periodo::Mes, QStringLiteral("Mes"), app.periodo, elegir_semana_o_mes);
-    opciones->layout()->addWidget(semana_);
-    opciones->layout()->addWidget(mes_);
+    opciones->agregar(semana_);
+    opciones->agregar(mes_);
     l->addWidget(opciones, 0, Qt::AlignHCenter);
 
     auto* navegar = new QWidget;
