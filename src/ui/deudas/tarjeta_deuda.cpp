@@ -52,11 +52,27 @@ void LineaRecortada::poner_color(estilo::Rgb color) {
 
 QSize LineaRecortada::minimumSizeHint() const { return {0, sizeHint().height()}; }
 
+QString LineaRecortada::visible() const {
+  const QFontMetrics m = fontMetrics();
+  const int ancho = contentsRect().width();
+  const QString todo = text();
+  if (m.horizontalAdvance(todo) <= ancho) return todo;
+  const QString cola = todo.right(cola_);
+  const int resto = ancho - m.horizontalAdvance(cola);
+  if (cola_ <= 0 || cola_ >= todo.size() || resto < m.horizontalAdvance(QStringLiteral("M…"))) {
+    return m.elidedText(todo, Qt::ElideRight, ancho);
+  }
+  return m.elidedText(todo.left(todo.size() - cola_), Qt::ElideRight, resto) + cola;
+}
+
 void LineaRecortada::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(color_ ? estilo::color(*color_) : palette().color(foregroundRole()));
-  const QRect r = contentsRect();
-  p.drawText(r, static_cast<int>(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+  const QString visto = visible();
+  // A screen reader reads the label's whole text; the mouse gets it in the tooltip.
+  const QString ayuda = visto == text() ? QString() : text();
+  if (toolTip() != ayuda) setToolTip(ayuda);
+  p.drawText(contentsRect(), static_cast<int>(alignment()), visto);
 }
 
 TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_fila) : vista_(v) {
@@ -74,9 +90,18 @@ TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_
   auto* linea_titulo = new QWidget;
   auto* lt = fila(linea_titulo, rem(0.375));
   if (v.punto) lt->addWidget(punto(*v.punto));
-  lt->addWidget(new LineaRecortada(q(v.titulo), "titulo"), 1);
+  auto* titulo_deuda = new LineaRecortada(q(v.titulo), "titulo");
+  titulo_deuda->setObjectName(QStringLiteral("titulo-%1").arg(v.id));
+  lt->addWidget(titulo_deuda, 1);
   ld->addWidget(linea_titulo);
-  ld->addWidget(new LineaRecortada(q(v.subtitulo), "leyenda"));
+  auto* subtitulo = new LineaRecortada(q(v.subtitulo), "leyenda");
+  subtitulo->setObjectName(QStringLiteral("subtitulo-%1").arg(v.id));
+  // "Desde …" stays whole: a long reason is cut before it.
+  const QString sub = q(v.subtitulo);
+  if (const auto punto_medio = sub.lastIndexOf(QStringLiteral(" · ")); punto_medio >= 0) {
+    subtitulo->guardar_cola(static_cast<int>(sub.size() - punto_medio));
+  }
+  ld->addWidget(subtitulo);
   if (!v.cuotas.empty()) {
     auto* cuotas = new LineaRecortada(q(v.cuotas), "leyenda");
     cuotas->poner_color(estilo::texto);

@@ -1,5 +1,7 @@
 #include "ui/piezas/piezas.hpp"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "ui/piezas/iconos.hpp"
@@ -36,6 +38,33 @@ Pildora::Pildora(estilo::Rgb color, const QString& texto, QWidget* padre) : QFra
   rotulo = texto_plano(texto);
   l->addWidget(punto);
   l->addWidget(rotulo);
+}
+
+CifraEntera::CifraEntera(const QString& texto, QWidget* padre) : QLabel(texto, padre) {
+  setTextFormat(Qt::PlainText);
+  QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  setSizePolicy(p);
+}
+
+QSize CifraEntera::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
+
+QFont CifraEntera::letra_dibujada() const {
+  QFont f = font();
+  const int ancho = contentsRect().width();
+  const int necesita = QFontMetrics(f).horizontalAdvance(text());
+  if (necesita <= ancho || necesita <= 0) return f;
+  const int nominal = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+  int px = std::max(8, nominal * ancho / necesita);
+  f.setPixelSize(px);
+  while (px > 8 && QFontMetrics(f).horizontalAdvance(text()) > ancho) f.setPixelSize(--px);
+  return f;
+}
+
+void CifraEntera::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setFont(letra_dibujada());
+  p.setPen(palette().color(foregroundRole()));
+  p.drawText(contentsRect(), static_cast<int>(alignment()), text());
 }
 
 QHBoxLayout* fila(QWidget* w, int espacio) {

@@ -38,6 +38,20 @@ class Pildora : public QFrame {
   QLabel* rotulo;
 };
 
+// An amount shown whole: where its box is narrower than the text, the text is drawn smaller,
+// down to a size still read, rather than cut.
+class CifraEntera : public QLabel {
+  Q_OBJECT
+ public:
+  explicit CifraEntera(const QString& texto = {}, QWidget* padre = nullptr);
+  QSize minimumSizeHint() const override;
+  // The font the text is drawn in at the current width.
+  QFont letra_dibujada() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
 // A label that shows its text as typed: names and descriptions are never read as markup.
 QLabel* texto_plano(const QString& texto = {});
 

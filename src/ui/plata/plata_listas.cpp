@@ -122,7 +122,7 @@ ColumnaDePersona::ColumnaDePersona(TarveloApp& app, Persona persona) : app_(app)
   nombre_->setWordWrap(false);
   lc->addWidget(nombre_, 1);
   l->addWidget(cabecera);
-  total_ = texto_plano();
+  total_ = new CifraEntera;
   total_->setObjectName(QStringLiteral("total-%1").arg(mostrar_persona(persona)));
   total_->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700;"));
   l->addWidget(total_);

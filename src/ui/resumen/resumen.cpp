@@ -69,7 +69,7 @@ class PaginaResumen : public Pagina {
     auto* total = new QWidget;
     auto* lt = columna(total, rem(0.25));
     lt->addWidget(leyenda(QStringLiteral("Gastaste")), 0, Qt::AlignHCenter);
-    total_ = con_id(texto_plano(), "total-periodo");
+    total_ = con_id(new CifraEntera, "total-periodo");
     total_->setStyleSheet(QStringLiteral("font-size: 30px; font-weight: 700;"));
     lt->addWidget(total_, 0, Qt::AlignHCenter);
     comparacion_ = con_id(leyenda(QString()), "comparacion");
