@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QBoxLayout>
+#include <QEvent>
 
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/deudas/deudas_logica.hpp"
@@ -17,6 +18,44 @@
 namespace tarvelo {
 
 using estilo::rem;
+
+namespace {
+
+// A row of captioned fields whose captions share the tallest one's height, so that the inputs
+// under captions of one line and of two stand on one line.
+class FilaDeCampos : public QWidget {
+ public:
+  void poner_leyendas(std::vector<QLabel*> leyendas) {
+    leyendas_ = std::move(leyendas);
+    for (QLabel* l : leyendas_) l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize) igualar();
+    return QWidget::event(e);
+  }
+
+ private:
+  void igualar() {
+    std::vector<QLabel*> vistas;
+    for (QLabel* l : leyendas_) {
+      if (!l->parentWidget()->isHidden()) vistas.push_back(l);
+    }
+    if (vistas.empty() || layout() == nullptr) return;
+    const auto n = static_cast<int>(vistas.size());
+    const int ancho = (width() - layout()->spacing() * (n - 1)) / n;  // the columns share the row equally
+    int alto = 0;
+    for (QLabel* l : vistas) alto = std::max(alto, l->heightForWidth(ancho));
+    for (QLabel* l : vistas) {
+      if (l->minimumHeight() != alto) l->setMinimumHeight(alto);
+    }
+  }
+
+  std::vector<QLabel*> leyendas_;
+};
+
+}  // namespace
 
 std::array<Pulsable*, 2> elegir_forma_de_pago(TarveloApp& app) {
   const bool actual = app.form_deuda.en_cuotas;
@@ -52,7 +91,7 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
   l->addWidget(modo);
 
   // One row for both modes: installments show two more fields and other labels.
-  auto* campos = new QWidget;
+  auto* campos = new FilaDeCampos;
   auto* lc = fila(campos, rem(0.5));
   cuotas_ = campo_con_etiqueta(QStringLiteral("¿Cuántas cuotas?"), f.campo_cuotas);
   cuota_actual_ = campo_con_etiqueta(QStringLiteral("¿Cuál pagan ahora?"), f.campo_cuota_actual);
@@ -67,6 +106,7 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
     static_cast<QBoxLayout*>(w->layout())->addStretch(1);
     lc->addWidget(w, 1);
   }
+  campos->poner_leyendas({etiqueta_de(cuotas_), etiqueta_de(cuota_actual_), etiqueta_monto_, etiqueta_vence_});
   l->addWidget(campos);
 
   auto* caption = new LineaRecortada(QString(), "leyenda");

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "ui/piezas/iconos.hpp"
 
@@ -94,6 +96,48 @@ void soltar(QWidget* w) {
   w->deleteLater();
 }
 
+namespace {
+
+// Where the scroll bar is hidden its width stays reserved on the right, so that the page's
+// column does not jump sideways when the bar comes or goes.
+class ReservaDeBarra : public QObject {
+ public:
+  ReservaDeBarra(QScrollArea* scroll, QBoxLayout* margenes) : QObject(scroll), scroll_(scroll), margenes_(margenes) {
+    // Qt shows and hides the box that holds the bar, not the bar.
+    scroll->verticalScrollBar()->installEventFilter(this);
+    if (QWidget* caja = scroll->verticalScrollBar()->parentWidget(); caja != scroll) caja->installEventFilter(this);
+    ajustar();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::ShowToParent:
+      case QEvent::HideToParent:
+      case QEvent::Polish:
+      case QEvent::StyleChange:
+        ajustar();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void ajustar() {
+    QScrollBar* barra = scroll_->verticalScrollBar();
+    const int reserva = barra->isVisibleTo(scroll_) ? 0 : barra->sizeHint().width();
+    const QMargins m = margenes_->contentsMargins();
+    if (m.right() != m.left() + reserva) margenes_->setContentsMargins(m.left(), 0, m.left() + reserva, 0);
+  }
+
+  QScrollArea* scroll_;
+  QBoxLayout* margenes_;
+};
+
+}  // namespace
+
 QScrollArea* contenedor_pantalla(const QString& id, QWidget* contenido) {
   auto* scroll = new QScrollArea;
   scroll->setObjectName(id);
@@ -118,6 +162,7 @@ QScrollArea* contenedor_pantalla(const QString& id, QWidget* contenido) {
   auto* c = columna(contenido, rem(0.75));
   c->setContentsMargins(0, rem(1.5), 0, rem(1.5));
   scroll->setWidget(envoltorio);
+  new ReservaDeBarra(scroll, v);
   return scroll;
 }
 

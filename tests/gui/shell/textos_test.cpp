@@ -1,6 +1,8 @@
 // Texts never cut: amounts whole in any box, long names and reasons cut with the whole text
 // at hand, the chart's amounts apart.
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "anotar/anotar_ayuda.hpp"
 #include "deudas/deudas_ayuda.hpp"
@@ -110,6 +112,40 @@ class TextosTest : public QObject {
     HALLAR(estado, LineaRecortada, &app, "estado-20");
     QCOMPARE(estado->visible(), estado->text());
     QCOMPARE(estado->toolTip(), QString());
+  }
+
+  // The page's column stays put whether the scroll bar shows or not.
+  void la_columna_no_salta_con_la_barra() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    HALLAR(scroll, QScrollArea, &app, "anotar-scroll");
+    QWidget* campo = app.form_gasto.campo_detalle;
+    const auto x = [&] { return campo->mapTo(&app, QPoint()).x(); };
+    app.resize(920, 1400);
+    QTest::qWait(30);
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    const int sin_barra = x();
+    const int ancho = campo->width();
+    app.resize(920, 520);
+    QTest::qWait(30);
+    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    QCOMPARE(x(), sin_barra);
+    QCOMPARE(campo->width(), ancho);
+  }
+
+  // In installments the captions of two lines and of one stand over inputs on one line.
+  void los_campos_de_cuotas_en_una_linea() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.resize(760, 520);
+    app.ir_a_pantalla(Pantalla::Deudas);
+    app.form_deuda.en_cuotas = true;
+    app.refrescar();
+    QTest::qWait(50);
+    const FormDeuda& f = app.form_deuda;
+    const auto y = [&](QWidget* w) { return w->mapTo(&app, QPoint()).y(); };
+    QVERIFY(f.campo_cuotas->isVisible());
+    for (QWidget* w : {f.campo_cuota_actual, f.campo_monto, f.campo_vence}) QCOMPARE(y(w), y(f.campo_cuotas));
   }
 };
 
