@@ -60,7 +60,6 @@ void ordenar_tabulacion(QWidget* raiz) {
   std::vector<QWidget*> orden;
   std::vector<GrupoDeOpciones*> grupos;
   recorrer(raiz, orden, grupos);
-  const QSet<QWidget*> ordenados(orden.begin(), orden.end());
   // Qt orders only widgets that take the focus: for a while every option does.
   for (GrupoDeOpciones* g : grupos) {
     for (Pulsable* o : g->opciones()) o->setFocusPolicy(Qt::TabFocus);
@@ -74,9 +73,7 @@ void ordenar_tabulacion(QWidget* raiz) {
     QWidget* a = orden[i - 1];
     QWidget* b = orden[i];
     QWidget* antes = b->previousInFocusChain();
-    while (antes != a && antes != b && antes->focusPolicy() == Qt::NoFocus && !ordenados.contains(antes)) {
-      antes = antes->previousInFocusChain();
-    }
+    while (antes != a && antes != b && antes->focusPolicy() == Qt::NoFocus) antes = antes->previousInFocusChain();
     if (antes == a || a->isAncestorOf(antes)) continue;
     if (antes == b) {
       QWidget::setTabOrder(a, b);  // nothing else takes the focus in this window

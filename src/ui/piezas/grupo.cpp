@@ -72,7 +72,13 @@ void GrupoDeOpciones::agregar(Pulsable* opcion) {
   if (layout() != nullptr) layout()->addWidget(opcion);
   opciones_.emplace_back(opcion);
   opcion->installEventFilter(this);
-  elegir_parada();
+  // Looking at the others only when this one may take their stop: a row of a thousand
+  // accounts is built one chip at a time.
+  if (opciones_.size() == 1 || opcion->elegido()) {
+    elegir_parada();
+  } else {
+    opcion->setFocusPolicy(Qt::NoFocus);
+  }
 }
 
 void GrupoDeOpciones::vaciar() {

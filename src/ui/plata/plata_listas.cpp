@@ -57,11 +57,25 @@ class RenglonDeCuenta : public QLayout {
   QLayoutItem* nombre() const { return items_.at(0); }
   QLayoutItem* derecha() const { return items_.at(1); }
 
+  // The name's longest word and what stands beside it ("tarjeta").
+  int palabra_mas_ancha() const {
+    const QList<QLabel*> rotulos = nombre()->widget()->findChildren<QLabel*>();
+    if (rotulos.isEmpty()) return 0;
+    const QFontMetrics m = rotulos.front()->fontMetrics();
+    int ancho = 0;
+    for (const QString& palabra : rotulos.front()->text().split(QLatin1Char(' '))) {
+      ancho = std::max(ancho, m.horizontalAdvance(palabra));
+    }
+    for (int i = 1; i < rotulos.size(); ++i) ancho += espacio_ + rotulos[i]->sizeHint().width();
+    return ancho + 2;  // 2: rounding
+  }
+
   int acomodar(const QRect& r, bool mover) const {
     if (items_.size() < 2) return 0;
     const QSize d = derecha()->sizeHint();
     const int al_lado = r.width() - d.width() - espacio_;
-    const int justo = std::min(nombre()->sizeHint().width(), rem(6));
+    // Beside the figure only where its longest word fits: a word wider than its line is cut.
+    const int justo = std::min(nombre()->sizeHint().width(), std::max(rem(6), palabra_mas_ancha()));
     if (al_lado >= justo) {
       const int alto_nombre = nombre()->heightForWidth(al_lado);
       const int alto = std::max(alto_nombre, d.height());

@@ -147,6 +147,32 @@ class TextosTest : public QObject {
     QVERIFY(f.campo_cuotas->isVisible());
     for (QWidget* w : {f.campo_cuota_actual, f.campo_monto, f.campo_vence}) QCOMPARE(y(w), y(f.campo_cuotas));
   }
+
+  // A card with a long name that owes much, in a half-page column: the name wraps between
+  // words, no word cut.
+  void un_nombre_largo_se_parte_entre_palabras() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.resize(760, 520);
+    prueba::agregar_cuenta(app, 6, "Visa Signature Internacional Platinum", TipoCuenta::Tarjeta, Persona::Yo);
+    Deuda d = prueba::deuda(20, 123'456'789'000);
+    d.tarjeta = 6;
+    app.libro.deudas.push_back(d);
+    app.libro.ultimo_id = 30;
+    app.ir_a_pantalla(Pantalla::Plata);
+    app.refrescar();
+    QTest::qWait(50);
+    QLabel* nombre = nullptr;
+    for (QLabel* l : app.findChildren<QLabel*>()) {
+      if (l->isVisible() && l->text() == QLatin1String("Visa Signature Internacional Platinum")) nombre = l;
+    }
+    QVERIFY(nombre);
+    const QFontMetrics m = nombre->fontMetrics();
+    for (const QString& palabra : nombre->text().split(QLatin1Char(' '))) {
+      QVERIFY2(m.horizontalAdvance(palabra) <= nombre->contentsRect().width(), qPrintable(palabra));
+    }
+    QVERIFY(nombre->height() >= nombre->heightForWidth(nombre->width()));
+  }
 };
 
 QTEST_MAIN(TextosTest)
