@@ -146,8 +146,8 @@ class PaginaAnotar : public Pagina {
     }
     deuda_->setVisible(con_tarjeta || con_prestada);
     quien_->setVisible(!con_tarjeta);
-    etiqueta_vence_->setText(con_tarjeta ? QStringLiteral("¿Cuándo vence la primera cuota?")
-                                         : QStringLiteral("¿Cuándo hay que devolver?"));
+    poner_leyenda(etiqueta_vence_, con_tarjeta ? QStringLiteral("¿Cuándo vence la primera cuota?")
+                                               : QStringLiteral("¿Cuándo hay que devolver?"));
     cancelar_->setVisible(f.editando.has_value());
     anotar_->rotulo->setText(f.editando ? QStringLiteral("Guardar cambios") : QStringLiteral("Anotar gasto"));
 

@@ -56,7 +56,7 @@ class FilaDeParte : public QWidget {
     col->addWidget(cabecera_);
 
     chips_ = new ChipsVivos<Origen>(
-        [this](const Origen& o) { return QString::fromStdString(fmt::format("fuente-{}-{}", numero_, fmt_origen(o))); },
+        QString(), [this](const Origen& o) { return QString::fromStdString(fmt::format("fuente-{}-{}", numero_, fmt_origen(o))); },
         [this](const Origen& o) { poner_de_donde(app_, numero_, o); });
     col->addWidget(chips_);
 
@@ -78,6 +78,11 @@ class FilaDeParte : public QWidget {
     borde_->setVisible(numero >= 1);
     cabecera_->setVisible(numero >= 1);
     quitar_->setObjectName(QStringLiteral("quitar-%1").arg(numero));
+    const QString parte = QStringLiteral("parte %1").arg(numero + 1);
+    quitar_->setAccessibleDescription(parte);
+    chips_->setAccessibleName(numero == 0 ? QStringLiteral("¿De dónde salió la plata?")
+                                          : QStringLiteral("Y otra parte de"));
+    if (campo_) campo_->setAccessibleName(numero == 0 ? QStringLiteral("Cuánto") : QStringLiteral("Cuánto, ") + parte);
     chips_->mostrar(items, elegido);
     if (renumerada) chips_->renombrar();
   }

@@ -93,6 +93,10 @@ class FilaDeGasto : public AltoRecordado {
     QObject::connect(editar_, &Pulsable::pulsado, &app, [&app, id] { editar_gasto(app, id); });
     editar_->setParent(this);
     borrar_ = boton_borrar(app, Registro{Registro::Tipo::Gasto, id});
+    // What the two buttons act on, for a screen reader.
+    const QString que_es = QString::fromStdString(v.detalle + ", " + v.total);
+    editar_->setAccessibleDescription(que_es);
+    borrar_->setAccessibleDescription(que_es);
     borrar_->setParent(this);
   }
   const VistaDeGasto& vista() const { return vista_; }

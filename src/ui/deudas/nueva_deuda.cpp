@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QBoxLayout>
+#include <QEvent>
 
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/deudas/deudas_logica.hpp"
@@ -17,6 +18,44 @@
 namespace tarvelo {
 
 using estilo::rem;
+
+namespace {
+
+// A row of captioned fields whose captions share the tallest one's height, so that the inputs
+// under captions of one line and of two stand on one line.
+class FilaDeCampos : public QWidget {
+ public:
+  void poner_leyendas(std::vector<QLabel*> leyendas) {
+    leyendas_ = std::move(leyendas);
+    for (QLabel* l : leyendas_) l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Resize) igualar();
+    return QWidget::event(e);
+  }
+
+ private:
+  void igualar() {
+    std::vector<QLabel*> vistas;
+    for (QLabel* l : leyendas_) {
+      if (!l->parentWidget()->isHidden()) vistas.push_back(l);
+    }
+    if (vistas.empty() || layout() == nullptr) return;
+    const auto n = static_cast<int>(vistas.size());
+    const int ancho = (width() - layout()->spacing() * (n - 1)) / n;  // the columns share the row equally
+    int alto = 0;
+    for (QLabel* l : vistas) alto = std::max(alto, l->heightForWidth(ancho));
+    for (QLabel* l : vistas) {
+      if (l->minimumHeight() != alto) l->setMinimumHeight(alto);
+    }
+  }
+
+  std::vector<QLabel*> leyendas_;
+};
+
+}  // namespace
 
 std::array<Pulsable*, 2> elegir_forma_de_pago(TarveloApp& app) {
   const bool actual = app.form_deuda.en_cuotas;
@@ -41,18 +80,18 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
 
   auto* modo = new QWidget;
   auto* lmodo = fila(modo, 0);
-  QFrame* marco = recuadro();
+  GrupoDeOpciones* marco = recuadro(QStringLiteral("Forma de pago"));
   const std::array<Pulsable*, 2> opciones = elegir_forma_de_pago(app);
   un_solo_pago_ = opciones[0];
   en_cuotas_ = opciones[1];
-  marco->layout()->addWidget(un_solo_pago_);
-  marco->layout()->addWidget(en_cuotas_);
+  marco->agregar(un_solo_pago_);
+  marco->agregar(en_cuotas_);
   lmodo->addWidget(marco);
   lmodo->addStretch(1);
   l->addWidget(modo);
 
   // One row for both modes: installments show two more fields and other labels.
-  auto* campos = new QWidget;
+  auto* campos = new FilaDeCampos;
   auto* lc = fila(campos, rem(0.5));
   cuotas_ = campo_con_etiqueta(QStringLiteral("¿Cuántas cuotas?"), f.campo_cuotas);
   cuota_actual_ = campo_con_etiqueta(QStringLiteral("¿Cuál pagan ahora?"), f.campo_cuota_actual);
@@ -67,6 +106,7 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
     static_cast<QBoxLayout*>(w->layout())->addStretch(1);
     lc->addWidget(w, 1);
   }
+  campos->poner_leyendas({etiqueta_de(cuotas_), etiqueta_de(cuota_actual_), etiqueta_monto_, etiqueta_vence_});
   l->addWidget(campos);
 
   auto* caption = new LineaRecortada(QString(), "leyenda");
@@ -77,18 +117,20 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
 
   auto* pie = new QWidget;
   auto* lp = fila(pie, rem(0.5));
-  lp->setAlignment(Qt::AlignBottom);
+  // The chooser fills the row's height: aligned, it would keep one line's and cut the rest.
+  lp->setAlignment({});
   entra_ = new QWidget;
   auto* le = columna(entra_, rem(0.25));
+  le->addStretch(1);
   le->addWidget(leyenda(QStringLiteral("¿Les dieron la plata? Elegí a qué cuenta entró")));
   chips_ = new ChipsVivos<std::optional<Id>>(
-      [](const std::optional<Id>& cuenta) { return QString::fromStdString(id_de_entro_a(cuenta)); },
+      QStringLiteral("¿Les dieron la plata? Elegí a qué cuenta entró"), [](const std::optional<Id>& cuenta) { return QString::fromStdString(id_de_entro_a(cuenta)); },
       [&app](const std::optional<Id>& cuenta) {
         poner_entro_a(app, cuenta);
         app.pedir_refresco();
       });
   le->addWidget(chips_);
-  lp->addWidget(entra_, 1, Qt::AlignBottom);
+  lp->addWidget(entra_, 1);
   Pulsable* anotar = boton_principal(QStringLiteral("anotar-deuda"), QStringLiteral("Anotar deuda"));
   QObject::connect(anotar, &Pulsable::pulsado, &app, [&app] { anotar_deuda(app); });
   lp->addWidget(anotar, 0, Qt::AlignBottom | Qt::AlignRight);
@@ -109,8 +151,8 @@ void NuevaDeuda::mostrar() {
   en_cuotas_->poner_elegido(cuotas);
   cuotas_->setVisible(cuotas);
   cuota_actual_->setVisible(cuotas);
-  etiqueta_monto_->setText(cuotas ? QStringLiteral("¿Cuánto es cada una?") : QStringLiteral("Cuánto"));
-  etiqueta_vence_->setText(cuotas ? QStringLiteral("¿Cuándo vence esa cuota?") : QStringLiteral("¿Cuándo pagar?"));
+  poner_leyenda(etiqueta_monto_, cuotas ? QStringLiteral("¿Cuánto es cada una?") : QStringLiteral("Cuánto"));
+  poner_leyenda(etiqueta_vence_, cuotas ? QStringLiteral("¿Cuándo vence esa cuota?") : QStringLiteral("¿Cuándo pagar?"));
   previa_->setVisible(!cuotas);
   leyenda_cuotas_->setVisible(cuotas);
   entra_->setVisible(!cuotas);

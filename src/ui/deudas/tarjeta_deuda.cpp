@@ -27,7 +27,9 @@ class FilaDePago : public QWidget {
     auto* l = fila(this, rem(0.5));
     l->setContentsMargins(2 + rem(0.75), 0, 0, 0);
     l->addWidget(new LineaRecortada(q(v.texto), "leyenda"), 1);
-    l->addWidget(boton_borrar(app, Registro{Registro::Tipo::Pago, v.id}));
+    Pulsable* borrar = boton_borrar(app, Registro{Registro::Tipo::Pago, v.id});
+    borrar->setAccessibleDescription(q(v.texto));
+    l->addWidget(borrar);
   }
 
  protected:
@@ -49,11 +51,27 @@ void LineaRecortada::poner_color(estilo::Rgb color) {
 
 QSize LineaRecortada::minimumSizeHint() const { return {0, sizeHint().height()}; }
 
+QString LineaRecortada::visible() const {
+  const QFontMetrics m = fontMetrics();
+  const int ancho = contentsRect().width();
+  const QString todo = text();
+  if (m.horizontalAdvance(todo) <= ancho) return todo;
+  const QString cola = todo.right(cola_);
+  const int resto = ancho - m.horizontalAdvance(cola);
+  if (cola_ <= 0 || cola_ >= todo.size() || resto < m.horizontalAdvance(QStringLiteral("M…"))) {
+    return m.elidedText(todo, Qt::ElideRight, ancho);
+  }
+  return m.elidedText(todo.left(todo.size() - cola_), Qt::ElideRight, resto) + cola;
+}
+
 void LineaRecortada::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(color_ ? estilo::color(*color_) : palette().color(foregroundRole()));
-  const QRect r = contentsRect();
-  p.drawText(r, static_cast<int>(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+  const QString visto = visible();
+  // A screen reader reads the label's whole text; the mouse gets it in the tooltip.
+  const QString ayuda = visto == text() ? QString() : text();
+  if (toolTip() != ayuda) setToolTip(ayuda);
+  p.drawText(contentsRect(), static_cast<int>(alignment()), visto);
 }
 
 TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_fila) : vista_(v) {
@@ -62,6 +80,8 @@ TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_
   columna_ = columna(this, rem(0.5));
   columna_->setContentsMargins(rem(1), rem(1), rem(1), rem(1));
 
+  // What its buttons act on, for a screen reader: "Visa, $90.000".
+  const QString que_es = q(v.titulo + ", " + v.monto);
   auto* cabecera = new QWidget;
   auto* lc = fila(cabecera, rem(0.75));
   auto* datos = que_crece();
@@ -69,9 +89,18 @@ TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_
   auto* linea_titulo = new QWidget;
   auto* lt = fila(linea_titulo, rem(0.375));
   if (v.punto) lt->addWidget(punto(*v.punto));
-  lt->addWidget(new LineaRecortada(q(v.titulo), "titulo"), 1);
+  auto* titulo_deuda = new LineaRecortada(q(v.titulo), "titulo");
+  titulo_deuda->setObjectName(QStringLiteral("titulo-%1").arg(v.id));
+  lt->addWidget(titulo_deuda, 1);
   ld->addWidget(linea_titulo);
-  ld->addWidget(new LineaRecortada(q(v.subtitulo), "leyenda"));
+  auto* subtitulo = new LineaRecortada(q(v.subtitulo), "leyenda");
+  subtitulo->setObjectName(QStringLiteral("subtitulo-%1").arg(v.id));
+  // "Desde …" stays whole: a long reason is cut before it.
+  const QString sub = q(v.subtitulo);
+  if (const auto punto_medio = sub.lastIndexOf(QStringLiteral(" · ")); punto_medio >= 0) {
+    subtitulo->guardar_cola(static_cast<int>(sub.size() - punto_medio));
+  }
+  ld->addWidget(subtitulo);
   if (!v.cuotas.empty()) {
     auto* cuotas = new LineaRecortada(q(v.cuotas), "leyenda");
     cuotas->poner_color(estilo::texto);
@@ -93,11 +122,16 @@ TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_
 
   if (!v.saldada) {
     pagar_ = boton_secundario(QStringLiteral("pagar-%1").arg(v.id), QStringLiteral("Pagar"));
+    pagar_->setAccessibleDescription(que_es);
     const Id id = v.id;
     QObject::connect(pagar_, &Pulsable::pulsado, &app, [&app, id] { abrir_pago(app, id); });
     lc->addWidget(pagar_);
   }
-  if (v.se_puede_borrar) lc->addWidget(boton_borrar(app, Registro{Registro::Tipo::Deuda, v.id}));
+  if (v.se_puede_borrar) {
+    Pulsable* borrar = boton_borrar(app, Registro{Registro::Tipo::Deuda, v.id});
+    borrar->setAccessibleDescription(que_es);
+    lc->addWidget(borrar);
+  }
   columna_->addWidget(cabecera);
 
   filas_de_pagos(app, v.pagos, alto_de_fila, columna_);

@@ -27,13 +27,18 @@ class LineaRecortada : public QLabel {
  public:
   explicit LineaRecortada(const QString& texto, const char* clase);
   void poner_color(estilo::Rgb color);
+  // The last `caracteres` of the text are never cut: what is cut is what comes before them.
+  void guardar_cola(int caracteres) { cola_ = caracteres; }
   QSize minimumSizeHint() const override;
+  // The text as drawn at the current width; when cut, the whole text is the tooltip.
+  QString visible() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   std::optional<estilo::Rgb> color_;
+  int cola_ = 0;
 };
 
 class TarjetaDeDeuda : public QFrame {

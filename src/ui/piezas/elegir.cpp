@@ -62,12 +62,12 @@ template Pulsable* opcion_con_accion(TarveloApp&, TipoIngreso, const QString&, T
 template Pulsable* opcion_con_accion(TarveloApp&, bool, const QString&, bool, void (*)(TarveloApp&, bool));
 template Pulsable* opcion_con_accion(TarveloApp&, Periodo, const QString&, Periodo, void (*)(TarveloApp&, Periodo));
 
-std::vector<Pulsable*> chips_tipo_cuenta(TarveloApp& app) {
+std::vector<OpcionDe<TipoCuenta>> chips_tipo_cuenta(TarveloApp& app) {
   static const std::pair<TipoCuenta, const char*> tipos[] = {{TipoCuenta::Efectivo, "Efectivo"},
                                                              {TipoCuenta::Banco, "Banco"},
                                                              {TipoCuenta::Billetera, "Billetera virtual"},
                                                              {TipoCuenta::Tarjeta, "Tarjeta de crédito"}};
-  std::vector<Pulsable*> chips;
+  std::vector<OpcionDe<TipoCuenta>> chips;
   for (const auto& [tipo, etiqueta] : tipos) {
     const QString texto = QString::fromUtf8(etiqueta);
     Pulsable* c = chip(texto, texto, std::nullopt, tipo == app.form_plata.tipo_cuenta_form);
@@ -75,16 +75,16 @@ std::vector<Pulsable*> chips_tipo_cuenta(TarveloApp& app) {
       elegir_tipo_cuenta(app, tipo);
       app.pedir_refresco();
     });
-    chips.push_back(c);
+    chips.push_back({tipo, c});
   }
   return chips;
 }
 
-std::vector<Pulsable*> chips_tipo_ingreso(TarveloApp& app) {
-  std::vector<Pulsable*> opciones;
+std::vector<OpcionDe<TipoIngreso>> chips_tipo_ingreso(TarveloApp& app) {
+  std::vector<OpcionDe<TipoIngreso>> opciones;
   for (const TipoIngreso tipo : {TipoIngreso::Sueldo, TipoIngreso::Otro, TipoIngreso::SaldoInicial}) {
-    opciones.push_back(opcion_con_accion(app, tipo, QString::fromUtf8(nombre_de_ingreso(tipo)),
-                                         app.form_plata.tipo_ingreso_form, elegir_tipo_ingreso));
+    opciones.push_back({tipo, opcion_con_accion(app, tipo, QString::fromUtf8(nombre_de_ingreso(tipo)),
+                                                app.form_plata.tipo_ingreso_form, elegir_tipo_ingreso)});
   }
   return opciones;
 }

@@ -40,10 +40,23 @@ template <class T>
 Pulsable* opcion_con_accion(TarveloApp& app, T valor, const QString& etiqueta, T actual,
                             void (*al_elegir)(TarveloApp&, T));
 
+// A toggle of a fixed set with the value it chooses: the set's order is written once, where
+// the toggles are made, and marking the selection reads the values they carry.
+template <class T>
+struct OpcionDe {
+  T valor;
+  Pulsable* boton;
+};
+
+template <class T>
+void marcar_elegido(const std::vector<OpcionDe<T>>& opciones, T elegido) {
+  for (const OpcionDe<T>& o : opciones) o.boton->poner_elegido(o.valor == elegido);
+}
+
 // "Efectivo", "Banco", "Billetera virtual", "Tarjeta de crédito" as chips on `tipo_cuenta_form`.
-std::vector<Pulsable*> chips_tipo_cuenta(TarveloApp& app);
+std::vector<OpcionDe<TipoCuenta>> chips_tipo_cuenta(TarveloApp& app);
 // "Sueldo", "Otro ingreso", "Ya tenía" as options on `tipo_ingreso_form`.
-std::vector<Pulsable*> chips_tipo_ingreso(TarveloApp& app);
+std::vector<OpcionDe<TipoIngreso>> chips_tipo_ingreso(TarveloApp& app);
 
 // "{nombre}: {plata}" in a pill of the person's colour; "sin cargar" before any money, the
 // text red when the money is below zero.

@@ -8,8 +8,9 @@
 
 namespace tarvelo {
 
-ElegirCuentaVivo::ElegirCuentaVivo(TarveloApp& app, const QString& prefijo, AlElegirCuenta al_elegir)
-    : ChipsVivos<Id>([prefijo](const Id& id) { return QStringLiteral("%1-%2").arg(prefijo).arg(id); },
+ElegirCuentaVivo::ElegirCuentaVivo(TarveloApp& app, const QString& nombre, const QString& prefijo,
+                                   AlElegirCuenta al_elegir)
+    : ChipsVivos<Id>(nombre, [prefijo](const Id& id) { return QStringLiteral("%1-%2").arg(prefijo).arg(id); },
                      [&app, al_elegir](const Id& id) {
                        al_elegir(app, id);
                        app.pedir_refresco();
@@ -24,8 +25,8 @@ void ElegirCuentaVivo::mostrar(const NombresDeCuentas& nombres, Id elegida) {
   ChipsVivos<Id>::mostrar(items, elegida);
 }
 
-ElegirPersonaVivo::ElegirPersonaVivo(TarveloApp& app, QString prefijo, AlElegirPersona al_elegir)
-    : app_(app), prefijo_(std::move(prefijo)), al_elegir_(al_elegir) {
+ElegirPersonaVivo::ElegirPersonaVivo(TarveloApp& app, QString nombre, QString prefijo, AlElegirPersona al_elegir)
+    : app_(app), nombre_(std::move(nombre)), prefijo_(std::move(prefijo)), al_elegir_(al_elegir) {
   caja_ = columna(this, 0);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -34,11 +35,11 @@ void ElegirPersonaVivo::mostrar(Persona elegida) {
   std::pair<std::string, std::string> nombres{app_.libro.nombre_ella, app_.libro.nombre_yo};
   if (recuadro_ == nullptr || nombres != nombres_) {
     if (recuadro_ != nullptr) soltar(recuadro_);
-    recuadro_ = recuadro();
+    recuadro_ = recuadro(nombre_);
     ella_ = elegir_persona(prefijo_, app_, elegida, al_elegir_, Persona::Ella);
     yo_ = elegir_persona(prefijo_, app_, elegida, al_elegir_, Persona::Yo);
-    recuadro_->layout()->addWidget(ella_);
-    recuadro_->layout()->addWidget(yo_);
+    recuadro_->agregar(ella_);
+    recuadro_->agregar(yo_);
     caja_->addWidget(recuadro_);
     recuadro_->show();
     nombres_ = std::move(nombres);

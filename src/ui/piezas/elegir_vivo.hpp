@@ -13,6 +13,7 @@
 #include "modelo/libro.hpp"
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/flujo.hpp"
+#include "ui/piezas/grupo.hpp"
 #include "ui/piezas/item_elegir.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/piezas/pulsable.hpp"
@@ -26,10 +27,10 @@ class NombresDeCuentas;
 // One chip per item in a row that wraps; a click hands the chip's value to `al_pulsar`.
 // Chips are built again only when the items read differently, and named by `id_de`.
 template <class V>
-class ChipsVivos : public QWidget {
+class ChipsVivos : public GrupoDeOpciones {
  public:
-  ChipsVivos(std::function<QString(const V&)> id_de, std::function<void(const V&)> al_pulsar)
-      : id_de_(std::move(id_de)), al_pulsar_(std::move(al_pulsar)) {
+  ChipsVivos(const QString& nombre, std::function<QString(const V&)> id_de, std::function<void(const V&)> al_pulsar)
+      : GrupoDeOpciones(nombre), id_de_(std::move(id_de)), al_pulsar_(std::move(al_pulsar)) {
     fila_ = new FilaQueSeParte(this, estilo::rem(0.375));
   }
 
@@ -46,6 +47,7 @@ class ChipsVivos : public QWidget {
 
  private:
   void armar(const std::vector<ItemElegir<V>>& items) {
+    vaciar();
     for (Pulsable* c : chips_) soltar(c);
     chips_.clear();
     // Chips added to a shown row would each queue a show of their own, and Qt scans its whole
@@ -56,7 +58,7 @@ class ChipsVivos : public QWidget {
     for (const ItemElegir<V>& item : items) {
       Pulsable* c = chip(id_de_(item.valor), QString::fromStdString(item.texto), item.color, false);
       QObject::connect(c, &Pulsable::pulsado, this, [this, valor = item.valor] { al_pulsar_(valor); });
-      fila_->addWidget(c);
+      agregar(c);
       chips_.push_back(c);
     }
     if (a_la_vista) show();
@@ -73,7 +75,7 @@ class ChipsVivos : public QWidget {
 // The account chooser "{prefijo}-{id}": every account that is not a card, in book order.
 class ElegirCuentaVivo : public ChipsVivos<Id> {
  public:
-  ElegirCuentaVivo(TarveloApp& app, const QString& prefijo, AlElegirCuenta al_elegir);
+  ElegirCuentaVivo(TarveloApp& app, const QString& nombre, const QString& prefijo, AlElegirCuenta al_elegir);
   void mostrar(const NombresDeCuentas& nombres, Id elegida);
 
  private:
@@ -83,24 +85,19 @@ class ElegirCuentaVivo : public ChipsVivos<Id> {
 // The two options "{prefijo}-Ella" and "{prefijo}-Yo" in one frame, labelled with the names.
 class ElegirPersonaVivo : public QWidget {
  public:
-  ElegirPersonaVivo(TarveloApp& app, QString prefijo, AlElegirPersona al_elegir);
+  ElegirPersonaVivo(TarveloApp& app, QString nombre, QString prefijo, AlElegirPersona al_elegir);
   void mostrar(Persona elegida);
 
  private:
   TarveloApp& app_;
+  QString nombre_;
   QString prefijo_;
   AlElegirPersona al_elegir_;
   QBoxLayout* caja_;
-  QWidget* recuadro_ = nullptr;
+  GrupoDeOpciones* recuadro_ = nullptr;
   std::pair<std::string, std::string> nombres_;
   Pulsable* ella_ = nullptr;
   Pulsable* yo_ = nullptr;
 };
-
-// Marks the option whose value is `elegido` among options built in the order of `valores`.
-template <class T>
-void marcar_elegido(const std::vector<Pulsable*>& opciones, const std::vector<T>& valores, T elegido) {
-  for (std::size_t k = 0; k < opciones.size() && k < valores.size(); ++k) opciones[k]->poner_elegido(valores[k] == elegido);
-}
 
 }  // namespace tarvelo

@@ -12,42 +12,51 @@
 #include "ui/piezas/lista.hpp"
 #include "ui/piezas/piezas.hpp"
 
+#include "ui/piezas/grupo.hpp"
+
 namespace tarvelo {
 
 namespace {
 
 bool con_tab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; }
 
-void recorrer(QWidget* w, std::vector<QWidget*>& orden);
+void recorrer(QWidget* w, std::vector<QWidget*>& orden, std::vector<GrupoDeOpciones*>& grupos);
 
-void recorrer_layout(QLayout* l, std::vector<QWidget*>& orden, QSet<QWidget*>& vistos) {
+void recorrer_layout(QLayout* l, std::vector<QWidget*>& orden, std::vector<GrupoDeOpciones*>& grupos,
+                     QSet<QWidget*>& vistos) {
   for (int i = 0; i < l->count(); ++i) {
     QLayoutItem* item = l->itemAt(i);
     if (QWidget* h = item->widget()) {
       vistos.insert(h);
-      recorrer(h, orden);
+      recorrer(h, orden, grupos);
     } else if (QLayout* sub = item->layout()) {
-      recorrer_layout(sub, orden, vistos);
+      recorrer_layout(sub, orden, grupos, vistos);
     }
   }
 }
 
-void recorrer(QWidget* w, std::vector<QWidget*>& orden) {
+void recorrer(QWidget* w, std::vector<QWidget*>& orden, std::vector<GrupoDeOpciones*>& grupos) {
+  // Every option of a chooser keeps its place, whichever of them is the stop now.
+  if (auto* grupo = qobject_cast<GrupoDeOpciones*>(w)) {
+    for (Pulsable* o : grupo->opciones()) orden.push_back(o);
+    grupos.push_back(grupo);
+    return;
+  }
   if (con_tab(w)) {
     orden.push_back(w);  // a field or a button: what it holds is its own
     return;
   }
   // Of a stack of pages only the one shown: the others are ordered when they are shown.
   if (auto* pila = qobject_cast<QStackedWidget*>(w)) {
-    if (QWidget* actual = pila->currentWidget()) recorrer(actual, orden);
+    if (QWidget* actual = pila->currentWidget()) recorrer(actual, orden, grupos);
     return;
   }
   QSet<QWidget*> vistos;
-  if (QLayout* l = w->layout()) recorrer_layout(l, orden, vistos);
+  if (QLayout* l = w->layout()) recorrer_layout(l, orden, grupos, vistos);
   // What no layout places (a scroll area's page, a badge) follows in the order it was added.
   for (QObject* o : w->children()) {
     auto* h = qobject_cast<QWidget*>(o);
-    if (h && !h->isWindow() && !vistos.contains(h)) recorrer(h, orden);
+    if (h && !h->isWindow() && !vistos.contains(h)) recorrer(h, orden, grupos);
   }
 }
 
@@ -55,7 +64,12 @@ void recorrer(QWidget* w, std::vector<QWidget*>& orden) {
 
 void ordenar_tabulacion(QWidget* raiz) {
   std::vector<QWidget*> orden;
-  recorrer(raiz, orden);
+  std::vector<GrupoDeOpciones*> grupos;
+  recorrer(raiz, orden, grupos);
+  // Qt orders only widgets that take the focus: for a while every option does.
+  for (GrupoDeOpciones* g : grupos) {
+    for (Pulsable* o : g->opciones()) o->setFocusPolicy(Qt::TabFocus);
+  }
   // From the end, each stop out of place moves to just before the one that must follow it:
   // the tail already in order stays whole, so a run of stops already in order among
   // themselves (a row of chips made after the rest of the page) is never moved one by one.
@@ -73,6 +87,7 @@ void ordenar_tabulacion(QWidget* raiz) {
       QWidget::setTabOrder(antes, a);
     }
   }
+  for (GrupoDeOpciones* g : grupos) g->elegir_parada();
 }
 
 std::vector<QWidget*> paradas_de(QWidget* raiz) {

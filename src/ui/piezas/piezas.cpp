@@ -1,6 +1,10 @@
 #include "ui/piezas/piezas.hpp"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "ui/piezas/iconos.hpp"
 
@@ -38,6 +42,33 @@ Pildora::Pildora(estilo::Rgb color, const QString& texto, QWidget* padre) : QFra
   l->addWidget(rotulo);
 }
 
+CifraEntera::CifraEntera(const QString& texto, QWidget* padre) : QLabel(texto, padre) {
+  setTextFormat(Qt::PlainText);
+  QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  setSizePolicy(p);
+}
+
+QSize CifraEntera::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
+
+QFont CifraEntera::letra_dibujada() const {
+  QFont f = font();
+  const int ancho = contentsRect().width();
+  const int necesita = QFontMetrics(f).horizontalAdvance(text());
+  if (necesita <= ancho || necesita <= 0) return f;
+  const int nominal = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+  int px = std::max(8, nominal * ancho / necesita);
+  f.setPixelSize(px);
+  while (px > 8 && QFontMetrics(f).horizontalAdvance(text()) > ancho) f.setPixelSize(--px);
+  return f;
+}
+
+void CifraEntera::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setFont(letra_dibujada());
+  p.setPen(palette().color(foregroundRole()));
+  p.drawText(contentsRect(), static_cast<int>(alignment()), text());
+}
+
 QHBoxLayout* fila(QWidget* w, int espacio) {
   auto* l = new QHBoxLayout(w);
   l->setContentsMargins(0, 0, 0, 0);
@@ -65,6 +96,48 @@ void soltar(QWidget* w) {
   w->deleteLater();
 }
 
+namespace {
+
+// Where the scroll bar is hidden its width stays reserved on the right, so that the page's
+// column does not jump sideways when the bar comes or goes.
+class ReservaDeBarra : public QObject {
+ public:
+  ReservaDeBarra(QScrollArea* scroll, QBoxLayout* margenes) : QObject(scroll), scroll_(scroll), margenes_(margenes) {
+    // Qt shows and hides the box that holds the bar, not the bar.
+    scroll->verticalScrollBar()->installEventFilter(this);
+    if (QWidget* caja = scroll->verticalScrollBar()->parentWidget(); caja != scroll) caja->installEventFilter(this);
+    ajustar();
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::ShowToParent:
+      case QEvent::HideToParent:
+      case QEvent::Polish:
+      case QEvent::StyleChange:
+        ajustar();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void ajustar() {
+    QScrollBar* barra = scroll_->verticalScrollBar();
+    const int reserva = barra->isVisibleTo(scroll_) ? 0 : barra->sizeHint().width();
+    const QMargins m = margenes_->contentsMargins();
+    if (m.right() != m.left() + reserva) margenes_->setContentsMargins(m.left(), 0, m.left() + reserva, 0);
+  }
+
+  QScrollArea* scroll_;
+  QBoxLayout* margenes_;
+};
+
+}  // namespace
+
 QScrollArea* contenedor_pantalla(const QString& id, QWidget* contenido) {
   auto* scroll = new QScrollArea;
   scroll->setObjectName(id);
@@ -89,6 +162,7 @@ QScrollArea* contenedor_pantalla(const QString& id, QWidget* contenido) {
   auto* c = columna(contenido, rem(0.75));
   c->setContentsMargins(0, rem(1.5), 0, rem(1.5));
   scroll->setWidget(envoltorio);
+  new ReservaDeBarra(scroll, v);
   return scroll;
 }
 
@@ -167,12 +241,18 @@ Pulsable* boton_con_texto(const QString& id, const char* clase, const QString& e
 // A captioned input is called by its caption; without one it keeps its placeholder's name.
 void nombrar_campo(QWidget* columna_con_leyenda, QLineEdit* campo) {
   QLabel* rotulo = etiqueta_de(columna_con_leyenda);
-  if (rotulo->text().isEmpty()) return;
-  campo->setAccessibleName(rotulo->text());
   rotulo->setBuddy(campo);
+  if (!rotulo->text().isEmpty()) campo->setAccessibleName(rotulo->text());
 }
 
 }  // namespace
+
+void poner_leyenda(QLabel* rotulo, const QString& texto) {
+  if (rotulo->text() != texto) rotulo->setText(texto);
+  if (QWidget* campo = rotulo->buddy(); campo != nullptr && campo->accessibleName() != texto) {
+    campo->setAccessibleName(texto);
+  }
+}
 
 QLabel* etiqueta_de(QWidget* campo_etiquetado) {
   return campo_etiquetado->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
@@ -243,8 +323,8 @@ Pulsable* opcion(const QString& id, const QString& etiqueta, bool elegido) {
   return b;
 }
 
-QFrame* recuadro() {
-  auto* r = new QFrame;
+GrupoDeOpciones* recuadro(const QString& nombre) {
+  auto* r = new GrupoDeOpciones(nombre);
   r->setProperty("clase", "recuadro");
   r->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   fila(r, 0);

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 
 #include "ui/piezas/estilo.hpp"
+#include "ui/piezas/grupo.hpp"
 #include "ui/piezas/pulsable.hpp"
 
 namespace tarvelo {
@@ -37,6 +38,20 @@ class Pildora : public QFrame {
   QLabel* rotulo;
 };
 
+// An amount shown whole: where its box is narrower than the text, the text is drawn smaller,
+// down to a size still read, rather than cut.
+class CifraEntera : public QLabel {
+  Q_OBJECT
+ public:
+  explicit CifraEntera(const QString& texto = {}, QWidget* padre = nullptr);
+  QSize minimumSizeHint() const override;
+  // The font the text is drawn in at the current width.
+  QFont letra_dibujada() const;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
 // A label that shows its text as typed: names and descriptions are never read as markup.
 QLabel* texto_plano(const QString& texto = {});
 
@@ -63,6 +78,8 @@ inline Pildora* pildora(estilo::Rgb color, const QString& texto) { return new Pi
 QWidget* campo_con_etiqueta(const QString& etiqueta, QLineEdit* campo);
 // The caption of a `campo_con_etiqueta` or `campo_monto`, to change it later.
 QLabel* etiqueta_de(QWidget* campo_etiquetado);
+// Changes that caption, and the name its input goes by with it.
+void poner_leyenda(QLabel* leyenda, const QString& texto);
 QFrame* entrada_monto(QLineEdit* campo);
 QWidget* campo_monto(const QString& etiqueta, QLineEdit* campo);
 QFrame* campo_con_icono(const char* icono, QLineEdit* campo);
@@ -70,7 +87,8 @@ Pulsable* boton_principal(const QString& id, const QString& etiqueta);
 Pulsable* boton_secundario(const QString& id, const QString& etiqueta);
 Pulsable* boton_icono(const QString& id, const char* icono);
 Pulsable* opcion(const QString& id, const QString& etiqueta, bool elegido);
-QFrame* recuadro();  // holds options side by side, touching
+// Holds options side by side, touching; a chooser named `nombre` (GrupoDeOpciones::agregar).
+GrupoDeOpciones* recuadro(const QString& nombre);
 QLabel* icono(const char* icono, int lado, estilo::Rgb color);
 
 }  // namespace tarvelo

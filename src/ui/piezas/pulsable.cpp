@@ -2,11 +2,15 @@
 
 #include <cstring>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+
+#include "ui/piezas/grupo.hpp"
 
 namespace tarvelo {
 
@@ -18,7 +22,55 @@ int radio_de(const QVariant& clase) {
   return c == QLatin1String("secundario") || c == QLatin1String("icono") ? 8 : 12;
 }
 
+// What the user last did, seen by the whole program: as desktop toolkits do, the focus mark
+// shows while the keyboard is in use and hides at the next click, so that a page opened by a
+// click, or a focus given by the program, marks nothing.
+class UltimoGesto : public QObject {
+ public:
+  using QObject::QObject;
+  bool teclado = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::ShortcutOverride:
+        poner(true);
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::TouchBegin:
+        poner(false);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void poner(bool con_teclado) {
+    if (con_teclado == teclado) return;
+    teclado = con_teclado;
+    if (QWidget* foco = QApplication::focusWidget()) foco->update();
+  }
+};
+
+UltimoGesto* ultimo_gesto() {
+  static QPointer<UltimoGesto> vigia;
+  if (!vigia && qApp != nullptr) {
+    vigia = new UltimoGesto(qApp);
+    qApp->installEventFilter(vigia);
+  }
+  return vigia;
+}
+
 }  // namespace
+
+bool foco_con_teclado() {
+  const UltimoGesto* g = ultimo_gesto();
+  return g != nullptr && g->teclado;
+}
 
 Pulsable::Pulsable(const QString& id, const char* clase, QWidget* padre) : QAbstractButton(padre) {
   setObjectName(id);
@@ -31,6 +83,8 @@ Pulsable::Pulsable(const QString& id, const char* clase, QWidget* padre) : QAbst
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   // Reached by Tab, never taken by a click: clicking a chip leaves the caret where it was.
   setFocusPolicy(Qt::TabFocus);
+  ultimo_gesto();
+  instalar_lectura_de_opciones();
   connect(this, &QAbstractButton::clicked, this, &Pulsable::pulsado);
   // A toggle that does not come from `poner_elegido` (the accessibility layer's "toggle")
   // is a request to choose: the state goes back and the button reports a click.
@@ -85,7 +139,7 @@ void Pulsable::paintEvent(QPaintEvent*) {
   opcion.initFrom(this);
   QPainter p(this);
   style()->drawPrimitive(QStyle::PE_Widget, &opcion, &p, this);
-  if (!hasFocus()) return;
+  if (!hasFocus() || !foco_con_teclado()) return;
   // The focus mark: a ring inside the edge, dark on a light fill and light on a dark one.
   const bool claro = property("clase") == QLatin1String("principal") || elegido();
   p.setRenderHint(QPainter::Antialiasing);

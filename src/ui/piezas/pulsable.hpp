@@ -49,6 +49,9 @@ class Pulsable : public QAbstractButton {
   bool repetible_ = false;
 };
 
+// Whether the last press came from the keyboard rather than the mouse: the focus mark shows then.
+bool foco_con_teclado();
+
 // Sets a style property and restyles the widget and what it holds, only when it changed.
 void poner_estado(QWidget* w, const char* propiedad, const QVariant& valor);
 

@@ -97,15 +97,15 @@ class PaginaPlata : public Pagina {
     auto* quien = new QWidget;
     auto* lq = columna(quien, rem(0.25));
     lq->addWidget(leyenda(QStringLiteral("¿De quién?")));
-    dueno_ = new ElegirPersonaVivo(app_, QStringLiteral("dueno"), elegir_dueno);
+    dueno_ = new ElegirPersonaVivo(app_, QStringLiteral("¿De quién?"), QStringLiteral("dueno"), elegir_dueno);
     lq->addWidget(dueno_);
     ln->addWidget(quien, 0, Qt::AlignBottom);
     lf->addWidget(nombre_y_dueno);
 
-    auto* tipos = new QWidget;
-    auto* lt = new FilaQueSeParte(tipos, rem(0.375));
+    auto* tipos = new GrupoDeOpciones(QStringLiteral("Tipo de cuenta"));
+    new FilaQueSeParte(tipos, rem(0.375));
     tipos_cuenta_ = chips_tipo_cuenta(app_);
-    for (Pulsable* c : tipos_cuenta_) lt->addWidget(c);
+    for (const OpcionDe<TipoCuenta>& c : tipos_cuenta_) tipos->agregar(c.boton);
     lf->addWidget(tipos);
     aviso_tarjeta_ =
         leyenda(QStringLiteral("Lo que se compre con la tarjeta queda en Deudas, en las cuotas que elijan."));
@@ -126,12 +126,12 @@ class PaginaPlata : public Pagina {
     QFrame* s = seccion();
     auto* ls = capa(s);
     ls->addWidget(titulo(QStringLiteral("Anotar plata que entró")));
-    QFrame* marco = recuadro();
+    GrupoDeOpciones* marco = recuadro(QStringLiteral("Tipo de ingreso"));
     tipos_ingreso_ = chips_tipo_ingreso(app_);
-    for (Pulsable* o : tipos_ingreso_) marco->layout()->addWidget(o);
+    for (const OpcionDe<TipoIngreso>& o : tipos_ingreso_) marco->agregar(o.boton);
     ls->addWidget(marco, 0, Qt::AlignLeft);
     ls->addWidget(leyenda(QStringLiteral("Entró a")));
-    cuenta_ingreso_ = new ElegirCuentaVivo(app_, QStringLiteral("ingreso"), elegir_cuenta_ingreso);
+    cuenta_ingreso_ = new ElegirCuentaVivo(app_, QStringLiteral("Entró a"), QStringLiteral("ingreso"), elegir_cuenta_ingreso);
     ls->addWidget(cuenta_ingreso_);
 
     auto* campos = new QWidget;
@@ -155,15 +155,16 @@ class PaginaPlata : public Pagina {
     ls->addWidget(leyenda(QStringLiteral(
         "Sacaron del cajero, cargaron la billetera, se pasaron plata entre ustedes… No cuenta como gasto.")));
     ls->addWidget(leyenda(QStringLiteral("De")));
-    pase_de_ = new ElegirCuentaVivo(app_, QStringLiteral("pase-de"), elegir_pase_de);
+    pase_de_ = new ElegirCuentaVivo(app_, QStringLiteral("De"), QStringLiteral("pase-de"), elegir_pase_de);
     ls->addWidget(pase_de_);
     ls->addWidget(leyenda(QStringLiteral("A")));
-    pase_a_ = new ElegirCuentaVivo(app_, QStringLiteral("pase-a"), elegir_pase_a);
+    pase_a_ = new ElegirCuentaVivo(app_, QStringLiteral("A"), QStringLiteral("pase-a"), elegir_pase_a);
     ls->addWidget(pase_a_);
 
     auto* monto = new QWidget;
     auto* lm = fila(monto, rem(0.5));
     QFrame* entrada = entrada_monto(f.campo_monto_pase);
+    f.campo_monto_pase->setAccessibleName(QStringLiteral("Cuánto pasan"));
     entrada->setMaximumWidth(220);
     lm->addWidget(entrada, 1);
     lm->addWidget(new Aislado(vista_previa_monto(f.campo_monto_pase)), 1);
@@ -178,7 +179,7 @@ class PaginaPlata : public Pagina {
     auto* ls = capa(s);
     ls->addWidget(titulo(QStringLiteral("¿Cuadra la plata?")));
     ls->addWidget(leyenda(QStringLiteral("Contá lo que hay de verdad. Si falta, queda anotado como plata perdida.")));
-    contar_ = new ElegirCuentaVivo(app_, QStringLiteral("contar"), elegir_cuenta_contar);
+    contar_ = new ElegirCuentaVivo(app_, QStringLiteral("Cuenta a contar"), QStringLiteral("contar"), elegir_cuenta_contar);
     ls->addWidget(contar_);
     auto* fila_conteo = new QWidget;
     auto* lf = fila(fila_conteo, rem(0.5));
@@ -219,8 +220,7 @@ class PaginaPlata : public Pagina {
     agregar_->setVisible(!f.form_cuenta_abierto);
     if (f.form_cuenta_abierto) mostrar_form_cuenta(f);
 
-    marcar_elegido(tipos_ingreso_, {TipoIngreso::Sueldo, TipoIngreso::Otro, TipoIngreso::SaldoInicial},
-                   f.tipo_ingreso_form);
+    marcar_elegido(tipos_ingreso_, f.tipo_ingreso_form);
     cuenta_ingreso_->mostrar(nombres, cuenta_elegida(libro, f.cuenta_ingreso));
 
     const auto con_plata = std::count_if(libro.cuentas.begin(), libro.cuentas.end(),
@@ -247,8 +247,7 @@ class PaginaPlata : public Pagina {
     const bool editando = f.modo_cuenta == ModoCuenta::Editar;
     titulo_cuenta_->setText(editando ? QStringLiteral("Cambiar cuenta") : QStringLiteral("Nueva cuenta"));
     dueno_->mostrar(f.dueno_form);
-    marcar_elegido(tipos_cuenta_, {TipoCuenta::Efectivo, TipoCuenta::Banco, TipoCuenta::Billetera, TipoCuenta::Tarjeta},
-                   f.tipo_cuenta_form);
+    marcar_elegido(tipos_cuenta_, f.tipo_cuenta_form);
     aviso_tarjeta_->setVisible(f.tipo_cuenta_form == TipoCuenta::Tarjeta);
     // The delete button names one account: another account, or none, needs another button.
     const std::optional<Id> a_borrar = editando ? std::optional<Id>(f.cuenta_editada) : std::nullopt;
@@ -257,6 +256,7 @@ class PaginaPlata : public Pagina {
       borrar_ = nullptr;
       if (a_borrar) {
         borrar_ = boton_borrar(app_, Registro{Registro::Tipo::Cuenta, *a_borrar});
+        borrar_->setAccessibleDescription(QString::fromStdString(NombresDeCuentas(app_.libro).nombre(*a_borrar)));
         botones_cuenta_->insertWidget(2, borrar_);  // between "Cancelar" and "Guardar"
         borrar_->show();
       }
@@ -271,13 +271,13 @@ class PaginaPlata : public Pagina {
   QString abrio_cuenta_;  // the id of the button that opened the account form
   QLabel* titulo_cuenta_;
   ElegirPersonaVivo* dueno_;
-  std::vector<Pulsable*> tipos_cuenta_;
+  std::vector<OpcionDe<TipoCuenta>> tipos_cuenta_;
   QLabel* aviso_tarjeta_;
   QBoxLayout* botones_cuenta_;
   Pulsable* borrar_ = nullptr;
   std::optional<Id> borrar_de_;
   QWidget* agregar_;
-  std::vector<Pulsable*> tipos_ingreso_;
+  std::vector<OpcionDe<TipoIngreso>> tipos_ingreso_;
   ElegirCuentaVivo* cuenta_ingreso_;
   QFrame* pase_;
   ElegirCuentaVivo* pase_de_;

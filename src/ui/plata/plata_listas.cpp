@@ -56,11 +56,25 @@ class RenglonDeCuenta : public QLayout {
   QLayoutItem* nombre() const { return items_.at(0); }
   QLayoutItem* derecha() const { return items_.at(1); }
 
+  // The name's longest word and what stands beside it ("tarjeta").
+  int palabra_mas_ancha() const {
+    const QList<QLabel*> rotulos = nombre()->widget()->findChildren<QLabel*>();
+    if (rotulos.isEmpty()) return 0;
+    const QFontMetrics m = rotulos.front()->fontMetrics();
+    int ancho = 0;
+    for (const QString& palabra : rotulos.front()->text().split(QLatin1Char(' '))) {
+      ancho = std::max(ancho, m.horizontalAdvance(palabra));
+    }
+    for (int i = 1; i < rotulos.size(); ++i) ancho += espacio_ + rotulos[i]->sizeHint().width();
+    return ancho + 2;  // 2: rounding
+  }
+
   int acomodar(const QRect& r, bool mover) const {
     if (items_.size() < 2) return 0;
     const QSize d = derecha()->sizeHint();
     const int al_lado = r.width() - d.width() - espacio_;
-    const int justo = std::min(nombre()->sizeHint().width(), rem(6));
+    // Beside the figure only where its longest word fits: a word wider than its line is cut.
+    const int justo = std::min(nombre()->sizeHint().width(), std::max(rem(6), palabra_mas_ancha()));
     if (al_lado >= justo) {
       const int alto_nombre = nombre()->heightForWidth(al_lado);
       const int alto = std::max(alto_nombre, d.height());
@@ -103,6 +117,7 @@ QWidget* tarjeta_de_cuenta(TarveloApp& app, const VistaDeCuenta& c) {
   ld->addWidget(cifra(q(c.figura), c.color, 600));
   const Id id = c.id;
   Pulsable* lapiz = boton_icono(QStringLiteral("cuenta-%1").arg(id), iconos::lapiz);
+  lapiz->setAccessibleDescription(q(c.nombre + ", " + c.figura));
   QObject::connect(lapiz, &Pulsable::pulsado, &app, [&app, id] { al_editar_cuenta(app, id); });
   ld->addWidget(lapiz);
   l->addWidget(derecha);
@@ -120,7 +135,7 @@ ColumnaDePersona::ColumnaDePersona(TarveloApp& app, Persona persona) : app_(app)
   nombre_->setWordWrap(false);
   lc->addWidget(nombre_, 1);
   l->addWidget(cabecera);
-  total_ = texto_plano();
+  total_ = new CifraEntera;
   total_->setObjectName(QStringLiteral("total-%1").arg(mostrar_persona(persona)));
   total_->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700;"));
   l->addWidget(total_);
@@ -181,7 +196,9 @@ QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& m) {
   l->addWidget(datos, 1);
 
   l->addWidget(cifra(q(formatear_monto(m.monto)), m.color_monto, 400), 0, Qt::AlignVCenter);
-  l->addWidget(boton_borrar(app, m.registro), 0, Qt::AlignVCenter);
+  Pulsable* borrar = boton_borrar(app, m.registro);
+  borrar->setAccessibleDescription(q(m.concepto + ", " + formatear_monto(m.monto)));
+  l->addWidget(borrar, 0, Qt::AlignVCenter);
   return caja;
 }
 

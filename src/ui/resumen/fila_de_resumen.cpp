@@ -20,7 +20,8 @@ FilaDeResumen::FilaDeResumen(estilo::Rgb color, const QString& texto, Monto cuan
   la->addWidget(punto(color));
   la->addWidget(etiqueta, 1);
   l->addWidget(arriba);
-  monto = titulo(QString::fromStdString(formatear_monto(cuanto)));
+  monto = new CifraEntera(QString::fromStdString(formatear_monto(cuanto)));
+  monto->setProperty("clase", "titulo");
   l->addWidget(monto);
 }
 

@@ -110,20 +110,30 @@ void GraficoDelPeriodo::ajustar_letra() {
                                                        [](const Columna& c) { return !c.caja->isHidden() && !c.hueco->isHidden(); }));
   if (visibles < 2) return;
   const int paso = (fila_de_columnas_->width() + fila_->spacing()) / visibles;  // centre to centre
-  int letra = 12;
-  for (; letra > 9; --letra) {
+  // Whether the amounts `salto` columns apart leave each other room at that size.
+  const auto caben = [&](int letra, int salto) {
     QFont f = columnas_.front().monto->font();
     f.setPixelSize(letra);
     const QFontMetrics medida(f);
-    bool caben = true;
-    for (int i = 0; i + 1 < visibles && caben; ++i) {
+    for (int i = 0; i + salto < visibles; ++i) {
       const int juntos = medida.horizontalAdvance(columnas_[i].monto->text()) +
-                         medida.horizontalAdvance(columnas_[i + 1].monto->text());
-      caben = juntos / 2 + 4 <= paso;
+                         medida.horizontalAdvance(columnas_[i + salto].monto->text());
+      if (juntos / 2 + 4 > paso * salto) return false;
     }
-    if (caben) break;
+    return true;
+  };
+  int letra = 12;
+  while (letra > 9 && !caben(letra, 1)) --letra;
+  const bool escalonado = !caben(letra, 1);
+  if (escalonado != escalonado_) {
+    escalonado_ = escalonado;
+    const int linea = columnas_.front().monto->sizeHint().height();
+    for (const Columna& c : columnas_) c.hueco->setFixedHeight(escalonado ? 2 * linea : linea);
   }
-  if (letra == letra_) return;
+  if (letra == letra_) {
+    for (const Columna& c : columnas_) colocar_monto(c);
+    return;
+  }
   letra_ = letra;
   const QString hoja = letra == 12 ? QString() : QStringLiteral("font-size: %1px;").arg(letra);
   for (const Columna& c : columnas_) {
@@ -137,7 +147,13 @@ void GraficoDelPeriodo::colocar_monto(const Columna& c) {
   const QRect hueco(c.hueco->mapTo(fila_de_columnas_, QPoint(0, 0)), c.hueco->size());
   const int ancho = std::max(hueco.width(), c.monto->fontMetrics().horizontalAdvance(c.monto->text()) + 2);
   const int x = std::clamp(hueco.center().x() + 1 - ancho / 2, 0, std::max(0, fila_de_columnas_->width() - ancho));
-  c.monto->setGeometry(x, hueco.y(), ancho, hueco.height());
+  if (!escalonado_) {
+    c.monto->setGeometry(x, hueco.y(), ancho, hueco.height());
+    return;
+  }
+  const int linea = hueco.height() / 2;
+  const bool arriba = (&c - columnas_.data()) % 2 == 1;
+  c.monto->setGeometry(x, hueco.y() + (arriba ? 0 : linea), ancho, linea);
 }
 
 void GraficoDelPeriodo::mostrar(const ResumenPeriodo& resumen, Periodo periodo, Fecha hoy) {

@@ -55,6 +55,7 @@ class GraficoDelPeriodo : public QFrame {
   void colocar_monto(const Columna& c);
   void ajustar_letra();
 
+  bool escalonado_ = false;  // every other amount one line up, when even the smallest size runs into its neighbours
   int letra_ = 12;  // the amounts' size in px: smaller when neighbours would run into each other
   QWidget* fila_de_columnas_;
   QHBoxLayout* fila_;

@@ -40,11 +40,11 @@ class PaginaResumen : public Pagina {
   PaginaResumen(TarveloApp& app, QWidget* contenido) : app_(app) {
     auto* l = static_cast<QVBoxLayout*>(contenido->layout());
 
-    QFrame* opciones = recuadro();
+    GrupoDeOpciones* opciones = recuadro(QStringLiteral("Período"));
     semana_ = opcion_con_accion(app, Periodo::Semana, QStringLiteral("Semana"), app.periodo, elegir_semana_o_mes);
     mes_ = opcion_con_accion(app, Periodo::Mes, QStringLiteral("Mes"), app.periodo, elegir_semana_o_mes);
-    opciones->layout()->addWidget(semana_);
-    opciones->layout()->addWidget(mes_);
+    opciones->agregar(semana_);
+    opciones->agregar(mes_);
     l->addWidget(opciones, 0, Qt::AlignHCenter);
 
     auto* navegar = new QWidget;
@@ -72,7 +72,7 @@ class PaginaResumen : public Pagina {
     auto* total = new QWidget;
     auto* lt = columna(total, rem(0.25));
     lt->addWidget(leyenda(QStringLiteral("Gastaste")), 0, Qt::AlignHCenter);
-    total_ = con_id(texto_plano(), "total-periodo");
+    total_ = con_id(new CifraEntera, "total-periodo");
     total_->setStyleSheet(QStringLiteral("font-size: 30px; font-weight: 700;"));
     lt->addWidget(total_, 0, Qt::AlignHCenter);
     comparacion_ = con_id(leyenda(QString()), "comparacion");

@@ -133,6 +133,12 @@ void TarveloApp::refrescar_barra() {
   const std::optional<estilo::Rgb> color = color_de_insignia(libro, hoy());
   if (color) insignia_->poner_color(*color);
   insignia_->setVisible(color.has_value());
+  // The dot says nothing to a screen reader: the item says it.
+  Pulsable* deudas = botones_[static_cast<int>(Pantalla::Deudas)];
+  const QString dice = !color                    ? QString()
+                       : *color == estilo::rojo ? QStringLiteral("Hay deudas vencidas")
+                                                : QStringLiteral("Hay deudas que vencen pronto");
+  if (deudas->accessibleDescription() != dice) deudas->setAccessibleDescription(dice);
 }
 
 void TarveloApp::armar_pagina(Pantalla p) {

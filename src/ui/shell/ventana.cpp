@@ -49,12 +49,16 @@ QRect lugar_inicial(const QRect& pantalla) {
   return r;
 }
 
+QSize minimo_en(const QRect& pantalla) {
+  return pantalla.isValid() ? tamano_minimo.boundedTo(pantalla.size()) : tamano_minimo;
+}
+
 void preparar_ventana(QWidget& ventana) {
   ventana.setWindowTitle(QStringLiteral("Tarvelo"));
   ventana.setWindowIcon(cargar_icono());
   const QScreen* pantalla = QGuiApplication::primaryScreen();
   const QRect disponible = pantalla ? pantalla->availableGeometry() : QRect();
-  ventana.setMinimumSize(tamano_minimo);
+  ventana.setMinimumSize(minimo_en(disponible));
   ventana.setGeometry(lugar_inicial(disponible));
 }
 

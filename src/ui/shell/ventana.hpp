@@ -23,6 +23,10 @@ QIcon cargar_icono();
 // 920 × 680 centred on `pantalla`, never larger than it; at the origin when none is known.
 QRect lugar_inicial(const QRect& pantalla);
 
+// 760 × 520, or less where `pantalla` is smaller (a small screen, or a large scale factor):
+// a window never has to open larger than the screen.
+QSize minimo_en(const QRect& pantalla);
+
 // Title, icon, minimum size and the initial place on the primary screen.
 void preparar_ventana(QWidget& ventana);
 

@@ -28,7 +28,7 @@ Libro libro_con_tarjeta() {
 
 // The live account chooser as the pages build it, standing on `elegida` (0: none).
 std::unique_ptr<ElegirCuentaVivo> elegir_cuenta(TarveloApp& app, const QString& prefijo, Id elegida) {
-  auto fila = std::make_unique<ElegirCuentaVivo>(app, prefijo, recordar_cuenta);
+  auto fila = std::make_unique<ElegirCuentaVivo>(app, QString(), prefijo, recordar_cuenta);
   fila->mostrar(NombresDeCuentas(app.libro), elegida);
   return fila;
 }
@@ -146,21 +146,31 @@ class ElegirTest : public QObject {
   void tipos_de_cuenta_y_de_ingreso() {
     Entorno e;
     TarveloApp& app = e.abrir();
-    std::vector<Pulsable*> cuentas = chips_tipo_cuenta(app);
-    std::vector<Pulsable*> ingresos = chips_tipo_ingreso(app);
+    const std::vector<OpcionDe<TipoCuenta>> cuentas = chips_tipo_cuenta(app);
+    const std::vector<OpcionDe<TipoIngreso>> ingresos = chips_tipo_ingreso(app);
     QWidget dueno;
     QStringList ids;
-    for (Pulsable* p : cuentas) p->setParent(&dueno), ids << p->objectName();
-    for (Pulsable* p : ingresos) p->setParent(&dueno), ids << p->objectName();
+    for (const auto& o : cuentas) o.boton->setParent(&dueno), ids << o.boton->objectName();
+    for (const auto& o : ingresos) o.boton->setParent(&dueno), ids << o.boton->objectName();
     QCOMPARE(ids, (QStringList{"Efectivo", "Banco", "Billetera virtual", "Tarjeta de crédito", "Sueldo",
                                "Otro ingreso", "Ya tenía"}));
-    QVERIFY(cuentas[2]->elegido() && !cuentas[0]->elegido());  // Billetera at start
-    QVERIFY(ingresos[0]->elegido() && !ingresos[2]->elegido());  // Sueldo at start
-    QVERIFY(cuentas[0]->findChild<Punto*>() == nullptr);
-    prueba::pulsar(cuentas[3]);
+    QVERIFY(cuentas[2].boton->elegido() && !cuentas[0].boton->elegido());  // Billetera at start
+    QVERIFY(ingresos[0].boton->elegido() && !ingresos[2].boton->elegido());  // Sueldo at start
+    QVERIFY(cuentas[0].boton->findChild<Punto*>() == nullptr);
+    prueba::pulsar(cuentas[3].boton);
     QCOMPARE(app.form_plata.tipo_cuenta_form, TipoCuenta::Tarjeta);
-    prueba::pulsar(ingresos[2]);
+    prueba::pulsar(ingresos[2].boton);
     QCOMPARE(app.form_plata.tipo_ingreso_form, TipoIngreso::SaldoInicial);
+    // Marking a kind marks the chip that shows it, and only that one.
+    for (const auto& o : cuentas) {
+      marcar_elegido(cuentas, o.valor);
+      for (const auto& otro : cuentas) QCOMPARE(otro.boton->elegido(), otro.boton == o.boton);
+    }
+    for (const auto& o : ingresos) {
+      marcar_elegido(ingresos, o.valor);
+      QVERIFY(o.boton->elegido());
+      QCOMPARE(o.boton->texto(), QString::fromUtf8(nombre_de_ingreso(o.valor)));
+    }
   }
 
   void pildora_de_saldo_data() {

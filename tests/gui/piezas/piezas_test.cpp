@@ -57,7 +57,7 @@ class PiezasTest : public QObject {
     QWidget ventana;
     ventana.setStyleSheet(estilo::hoja());
     auto* l = new QVBoxLayout(&ventana);
-    QFrame* caja = recuadro();
+    QFrame* caja = recuadro(QString());
     l->addWidget(caja);
     const std::function<Pulsable*()> armar[] = {
         [&] { return opcion(QStringLiteral("Mes"), QStringLiteral("Mes"), elegida); },

@@ -51,7 +51,7 @@ class PulsableTest : public QObject {
     QTest::addColumn<bool>("marcado");
     using F = std::function<Pulsable*()>;
     const int boton = QAccessible::Button;
-    const int casilla = QAccessible::CheckBox;
+    const int radio = QAccessible::RadioButton;
     QTest::newRow("main button") << F([] { return boton_principal("anotar-gasto", "Anotar gasto"); }) << boton
                                  << "Anotar gasto" << false << false;
     QTest::newRow("secondary button") << F([] { return boton_secundario("exportar", "Exportar a Excel (CSV)"); })
@@ -59,9 +59,9 @@ class PulsableTest : public QObject {
     QTest::newRow("icon button: named after its icon")
         << F([] { return boton_icono("quitar-1", iconos::basura); }) << boton << "Borrar" << false << false;
     QTest::newRow("chip with an ampersand, selected")
-        << F([] { return chip("pago-3", "Ana & Juan", estilo::rosa_ella, true); }) << casilla << "Ana & Juan" << true
+        << F([] { return chip("pago-3", "Ana & Juan", estilo::rosa_ella, true); }) << radio << "Ana & Juan" << true
         << true;
-    QTest::newRow("option, not selected") << F([] { return opcion("Mes", "Mes", false); }) << casilla << "Mes" << true
+    QTest::newRow("option, not selected") << F([] { return opcion("Mes", "Mes", false); }) << radio << "Mes" << true
                                           << false;
   }
   void se_lee_como_boton() {
@@ -152,6 +152,24 @@ class PulsableTest : public QObject {
     QTest::keyClick(banco.campo, Qt::Key_Tab);
     QVERIFY(banco.b->hasFocus());
     QVERIFY(prueba::pinta_color(banco.b, marca));
+  }
+
+  // The mark shows where the keyboard is: not after a click, nor on a focus the program gives.
+  void la_marca_solo_con_el_teclado() {
+    const QColor clara(0xED, 0xED, 0xED);
+    Banco banco(boton_secundario("exportar", "Exportar"));
+    QVERIFY(banco.listo());
+    prueba::pulsar(banco.b);
+    banco.b->setFocus(Qt::OtherFocusReason);
+    QVERIFY(banco.b->hasFocus());
+    QVERIFY(!prueba::pinta_color(banco.b, clara));
+    QTest::keyClick(banco.b, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(banco.campo, Qt::Key_Tab);
+    QVERIFY(banco.b->hasFocus());
+    QVERIFY(prueba::pinta_color(banco.b, clara));
+    prueba::pulsar(banco.b);  // a click hides it, the focus staying
+    QVERIFY(banco.b->hasFocus());
+    QVERIFY(!prueba::pinta_color(banco.b, clara));
   }
 
   // The second press of a double-click is no click of its own, unless the button steps.

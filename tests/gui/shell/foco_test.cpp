@@ -51,9 +51,10 @@ class FocoTest : public QObject {
     Entorno e;
     TarveloApp& app = abrir_activa(e);
     const QStringList barra{"Anotar", "Resumen", "Plata", "Deudas", "Ajustes", "Acerca de"};
-    QCOMPARE(recorrido(Qt::Key_Tab), QStringList({"¿Dónde?", "fuente-0-Cuenta(1)", "fuente-0-Cuenta(2)",
-                                                  "fuente-0-Prestada", "0", "otra-parte", "Fecha (día/mes)", "Hora",
-                                                  "anotar-gasto"}) + barra);
+    // A chooser is one stop: its choice.
+    QCOMPARE(recorrido(Qt::Key_Tab), QStringList({"¿Dónde?", "fuente-0-Cuenta(1)", "Cuánto", "otra-parte",
+                                                  "Fecha (día/mes)", "Hora", "anotar-gasto"}) +
+                                         barra);
 
     // A second part row and borrowed money: the new row and the debt block take their places.
     HALLAR(otra, Pulsable, &app, "otra-parte");
@@ -64,8 +65,8 @@ class FocoTest : public QObject {
     QTRY_VERIFY(app.form_gasto.campo_quien_presto->isVisible());
     app.form_gasto.campo_detalle->setFocus();
     const QStringList esperado =
-        QStringList({"¿Dónde?", "fuente-0-Cuenta(1)", "fuente-0-Cuenta(2)", "fuente-0-Prestada", "0", "quitar-1",
-                     "fuente-1-Cuenta(1)", "fuente-1-Cuenta(2)", "fuente-1-Prestada", "0", "otra-parte",
+        QStringList({"¿Dónde?", "fuente-0-Cuenta(1)", "Cuánto", "quitar-1", "fuente-1-Prestada", "Cuánto, parte 2",
+                     "otra-parte",
                      "¿Quién te prestó?", "Cuotas", app.form_gasto.campo_vence->accessibleName(), "Fecha (día/mes)",
                      "Hora", "anotar-gasto"}) +
         barra;
@@ -123,6 +124,31 @@ class FocoTest : public QObject {
     QCOMPARE(nombre(app.form_gasto.campo_detalle), QStringLiteral("¿Qué compraste?"));
     QCOMPARE(nombre(app.form_gasto.campo_fecha), QStringLiteral("Fecha (día/mes)"));
     QCOMPARE(int(QAccessible::queryAccessibleInterface(app.campo_nombre_ella)->role()), int(QAccessible::EditableText));
+  }
+
+  // A page opened by the mouse marks no focus, even where the focus went: on "Resumen" the
+  // period's options look as they do without it; Tab then marks the next stop.
+  void sin_marca_tras_un_clic() {
+    Entorno e;
+    TarveloApp& app = abrir_activa(e);
+    HALLAR(resumen, Pulsable, &app, "Resumen");
+    prueba::pulsar(resumen);
+    QTRY_VERIFY(prueba::se_ve(&app, "Mes"));
+    HALLAR(mes, Pulsable, &app, "Mes");
+    prueba::pulsar(mes);
+    QTRY_VERIFY(mes->elegido());
+    auto* foco = qobject_cast<Pulsable*>(QApplication::focusWidget());
+    QVERIFY2(foco, "the page's first stop has the focus");
+    const QImage con_foco = foco->grab().toImage();
+    foco->clearFocus();
+    QCOMPARE(foco->grab().toImage(), con_foco);
+    foco->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(foco, Qt::Key_Tab);
+    auto* siguiente = qobject_cast<Pulsable*>(QApplication::focusWidget());
+    QVERIFY(siguiente);
+    const QImage marcado = siguiente->grab().toImage();
+    siguiente->clearFocus();
+    QVERIFY(siguiente->grab().toImage() != marcado);
   }
 
   // A refresh that rebuilds the focused button gives the focus to the one that takes its place.

@@ -58,6 +58,25 @@ class VentanaTest : public QObject {
     QCOMPARE(lugar_inicial(pantalla), lugar);
   }
 
+  // At scale 2 a 1600 × 1000 screen is 800 × 500: the minimum gives way, the window fits.
+  void nunca_mas_grande_que_la_pantalla_data() {
+    QTest::addColumn<QRect>("pantalla");
+    QTest::addColumn<QSize>("minimo");
+    QTest::newRow("large screen") << QRect(0, 0, 1920, 1080) << QSize(760, 520);
+    QTest::newRow("1600 x 1000 at scale 2") << QRect(0, 0, 800, 500) << QSize(760, 500);
+    QTest::newRow("smaller both ways") << QRect(0, 0, 640, 480) << QSize(640, 480);
+    QTest::newRow("no screen") << QRect() << QSize(760, 520);
+  }
+  void nunca_mas_grande_que_la_pantalla() {
+    QFETCH(QRect, pantalla);
+    QFETCH(QSize, minimo);
+    QCOMPARE(minimo_en(pantalla), minimo);
+    if (pantalla.isValid()) {
+      const QRect lugar = lugar_inicial(pantalla);
+      QVERIFY(pantalla.contains(QRect(lugar.topLeft(), lugar.size().expandedTo(minimo_en(pantalla)))));
+    }
+  }
+
   void la_ventana_tiene_titulo_icono_y_minimo() {
     QWidget w;
     preparar_ventana(w);

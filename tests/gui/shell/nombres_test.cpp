@@ -1,0 +1,112 @@
+// What a screen reader calls the inputs and the buttons of a row: inputs by their caption as
+// it stands, each button with what it acts on, the sidebar's badge in words.
+#include <QAccessible>
+
+#include "anotar/anotar_ayuda.hpp"
+#include "deudas/deudas_ayuda.hpp"
+
+using namespace tarvelo;
+using prueba::Entorno;
+
+namespace {
+
+QString nombre(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+QString descripcion(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); }
+
+void ir(TarveloApp& app, Pantalla p) {
+  app.ir_a_pantalla(p);
+  app.refrescar();
+  QTest::qWait(20);
+}
+
+void pulsar(TarveloApp& app, const QString& id) {
+  Pulsable* p = prueba::buscar<Pulsable>(&app, id);
+  QVERIFY2(p, qPrintable(id));
+  prueba::pulsar(p);
+  app.refrescar();
+  QTest::qWait(20);
+}
+
+}  // namespace
+
+class NombresTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void los_campos_se_llaman_por_su_leyenda_de_ahora() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    prueba::agregar_cuenta(app, 3, "Visa", TipoCuenta::Tarjeta, Persona::Yo);
+
+    // "Anotar": the part rows' amounts, and the due date named after its caption of the moment.
+    ir(app, Pantalla::Anotar);
+    QCOMPARE(nombre(app.form_gasto.renglones[0].campo_monto), QStringLiteral("Cuánto"));
+    pulsar(app, QStringLiteral("fuente-0-Prestada"));
+    QCOMPARE(nombre(app.form_gasto.campo_vence), QStringLiteral("¿Cuándo hay que devolver?"));
+    pulsar(app, QStringLiteral("fuente-0-Cuenta(3)"));
+    QCOMPARE(nombre(app.form_gasto.campo_vence), QStringLiteral("¿Cuándo vence la primera cuota?"));
+    pulsar(app, QStringLiteral("otra-parte"));
+    QCOMPARE(nombre(app.form_gasto.renglones[1].campo_monto), QStringLiteral("Cuánto, parte 2"));
+
+    // "Plata": the transfer's amount has no caption of its own.
+    ir(app, Pantalla::Plata);
+    QCOMPARE(nombre(app.form_plata.campo_monto_pase), QStringLiteral("Cuánto pasan"));
+    QCOMPARE(nombre(app.form_plata.campo_monto_ingreso), QStringLiteral("Cuánto"));
+
+    // "Deudas": the amount and the due date follow the mode's captions.
+    ir(app, Pantalla::Deudas);
+    const FormDeuda& f = app.form_deuda;
+    QCOMPARE(nombre(f.campo_monto), QStringLiteral("Cuánto"));
+    QCOMPARE(nombre(f.campo_vence), QStringLiteral("¿Cuándo pagar?"));
+    pulsar(app, QStringLiteral("En cuotas"));
+    QCOMPARE(nombre(f.campo_monto), QStringLiteral("¿Cuánto es cada una?"));
+    QCOMPARE(nombre(f.campo_vence), QStringLiteral("¿Cuándo vence esa cuota?"));
+    QCOMPARE(nombre(f.campo_cuotas), QStringLiteral("¿Cuántas cuotas?"));
+    pulsar(app, QStringLiteral("Un solo pago"));
+    QCOMPARE(nombre(f.campo_vence), QStringLiteral("¿Cuándo pagar?"));
+  }
+
+  void cada_boton_dice_sobre_que_actua() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    prueba::agregar_cuenta(app, 3, "Visa", TipoCuenta::Tarjeta, Persona::Yo);
+    Deuda d = prueba::deuda(20, 9'000'000, std::nullopt, 1, "Carlos");
+    app.libro.deudas.push_back(d);
+    app.libro.ingresos.push_back(Ingreso{21, prueba::ahora_fijo, 1, TipoIngreso::Sueldo, 150'000, "Aguinaldo"});
+    app.libro.ultimo_id = 30;
+
+    ir(app, Pantalla::Deudas);
+    HALLAR(pagar, Pulsable, &app, "pagar-20");
+    QCOMPARE(nombre(pagar), QStringLiteral("Pagar"));
+    QCOMPARE(descripcion(pagar), QStringLiteral("Carlos, $90.000"));
+    HALLAR(borrar, Pulsable, &app, "borrar-Deuda(20)");
+    QCOMPARE(nombre(borrar), QStringLiteral("Borrar"));
+    QCOMPARE(descripcion(borrar), QStringLiteral("Carlos, $90.000"));
+
+    ir(app, Pantalla::Plata);
+    HALLAR(lapiz, Pulsable, &app, "cuenta-3");
+    QCOMPARE(nombre(lapiz), QStringLiteral("Editar"));
+    QVERIFY2(descripcion(lapiz).startsWith(QStringLiteral("Visa, ")), qPrintable(descripcion(lapiz)));
+    HALLAR(movimiento, Pulsable, &app, "borrar-Ingreso(21)");
+    QVERIFY2(descripcion(movimiento).endsWith(QStringLiteral("$1.500")), qPrintable(descripcion(movimiento)));
+  }
+
+  void la_insignia_de_deudas_se_dice() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    HALLAR(deudas, Pulsable, &app, "Deudas");
+    QCOMPARE(descripcion(deudas), QString());
+    app.libro.deudas.push_back(prueba::deuda(20, 9'000'000, prueba::dia_de_diciembre(10)));
+    app.libro.ultimo_id = 30;
+    app.refrescar();
+    QCOMPARE(descripcion(deudas), QStringLiteral("Hay deudas vencidas"));
+    app.libro.deudas.back().vence = prueba::dia_de_diciembre(18);
+    app.refrescar();
+    QCOMPARE(descripcion(deudas), QStringLiteral("Hay deudas que vencen pronto"));
+    app.libro.deudas.clear();
+    app.refrescar();
+    QCOMPARE(descripcion(deudas), QString());
+  }
+};
+
+QTEST_MAIN(NombresTest)
+#include "nombres_test.moc"
