@@ -150,12 +150,20 @@ class TextosTest : public QObject {
 
   // A card with a long name that owes much, in a half-page column: the name wraps between
   // words, no word cut.
+  void un_nombre_largo_se_parte_entre_palabras_data() {
+    QTest::addColumn<Monto>("debe");
+    for (const Monto m : {Monto{1'000}, Monto{12'345'600}, Monto{123'456'700}, Monto{1'234'567'800},
+                          Monto{12'345'678'900}, Monto{123'456'789'000}}) {
+      QTest::newRow(qPrintable(QString::number(m))) << m;
+    }
+  }
   void un_nombre_largo_se_parte_entre_palabras() {
+    QFETCH(Monto, debe);
     Entorno e;
     TarveloApp& app = e.abrir();
     app.resize(760, 520);
     prueba::agregar_cuenta(app, 6, "Visa Signature Internacional Platinum", TipoCuenta::Tarjeta, Persona::Yo);
-    Deuda d = prueba::deuda(20, 123'456'789'000);
+    Deuda d = prueba::deuda(20, debe);
     d.tarjeta = 6;
     app.libro.deudas.push_back(d);
     app.libro.ultimo_id = 30;
