@@ -198,7 +198,7 @@ int FilasDeGastos::alto(std::size_t, int ancho) {
       const VistaDeGasto v{.id = 0,
                            .detalle = "X",
                            .leyenda = "lun 01/01 00:00",
-                           .pildoras = {{color_sin_cuenta, "Efectivo $1.000"}},
+                           .pildoras = {{color_de_cuenta(nullptr), "Efectivo $1.000"}},
                            .total = "$1.000"};
       muestra_ = fila_de_gasto(app_, v);
       muestra_->setParent(lista_);  // styled as the rows, never shown

@@ -96,7 +96,10 @@ std::vector<QWidget*> paradas_de(QWidget* raiz) {
     orden.push_back(raiz);
     return orden;
   }
-  recorrer(raiz, orden);
+  std::vector<GrupoDeOpciones*> grupos;
+  recorrer(raiz, orden, grupos);
+  // Of a chooser's options only the one that is its stop now.
+  std::erase_if(orden, [](QWidget* w) { return !con_tab(w); });
   return orden;
 }
 
