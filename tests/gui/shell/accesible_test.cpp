@@ -86,10 +86,11 @@ class AccesibleTest : public QObject {
     }
     int cajas = 0;
     for (QFrame* f : app.findChildren<QFrame*>()) {
-      if (QString::fromLatin1(f->metaObject()->className()).startsWith(QLatin1Char('Q')) &&
-          f->metaObject() != &QFrame::staticMetaObject) {
-        continue;  // Qt's own widgets built on a frame (labels, scroll areas) keep their roles
-      }
+      // Qt's own widgets built on a frame (labels, scroll areas), and ours built on them, keep
+      // their roles: only a box whose nearest Qt class is the frame itself is a styled box.
+      const QMetaObject* m = f->metaObject();
+      while (!QString::fromLatin1(m->className()).startsWith(QLatin1Char('Q'))) m = m->superClass();
+      if (m != &QFrame::staticMetaObject) continue;
       ++cajas;
       QCOMPARE(QAccessible::queryAccessibleInterface(f)->role(), QAccessible::Grouping);
     }
@@ -140,7 +141,8 @@ class AccesibleTest : public QObject {
       recorrer(QAccessible::queryAccessibleInterface(&app), [&leidos](QAccessibleInterface* i) {
         ++leidos;
         QVERIFY2(i->child(i->childCount()) == nullptr,
-                 qPrintable(QStringLiteral("%1 hands out a child past its count").arg(i->object()->metaObject()->className())));
+                 qPrintable(QStringLiteral("%1 hands out a child past its count")
+                                .arg(i->object() ? i->object()->metaObject()->className() : "an unbuilt row")));
         QVERIFY(i->child(-1) == nullptr);
       });
       QVERIFY(leidos > 20);
