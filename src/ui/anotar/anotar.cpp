@@ -23,6 +23,7 @@
 #include "ui/piezas/iconos.hpp"
 #include "ui/shell/paginas.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 
@@ -30,7 +31,7 @@ using estilo::rem;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return texto_en_pantalla(s); }
 
 // What every row's amount reads as; a text that does not parse counts 0.
 Monto total_del_form(const FormGasto& f) {

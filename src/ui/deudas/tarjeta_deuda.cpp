@@ -10,6 +10,7 @@
 #include "ui/piezas/piezas.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/aviso.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 
@@ -17,7 +18,7 @@ using estilo::rem;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return texto_en_pantalla(s); }
 
 // A payment's row: its text and its delete button, behind a 2 px rule on the left.
 class FilaDePago : public QWidget {

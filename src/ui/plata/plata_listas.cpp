@@ -13,6 +13,7 @@
 #include "ui/plata/plata_acciones.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/aviso.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 
@@ -20,7 +21,7 @@ using estilo::rem;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return texto_en_pantalla(s); }
 
 QLabel* cifra(const QString& texto, std::uint32_t color, int peso) {
   QLabel* l = texto_plano(texto);

@@ -18,6 +18,7 @@
 #include "ui/resumen/resumen_logica.hpp"
 #include "ui/shell/aviso.hpp"
 #include "ui/shell/paginas.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 
@@ -25,7 +26,7 @@ using estilo::rem;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return texto_en_pantalla(s); }
 
 QLabel* con_id(QLabel* l, const char* id) {
   l->setObjectName(QString::fromLatin1(id));

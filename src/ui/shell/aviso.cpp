@@ -11,6 +11,7 @@
 #include "ui/shell/app.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 
@@ -46,7 +47,7 @@ QLabel* vista_aviso(TarveloApp& app) {
     if (nuevo) banner->hide();
     banner->setVisible(app.aviso.has_value());
     if (!app.aviso) return;
-    banner->setText(QString::fromStdString(app.aviso->texto));
+    banner->setText(texto_en_pantalla(app.aviso->texto));
     poner_estado(banner, "tipo", app.aviso->tipo == Aviso::Tipo::Info ? "info" : "error");
     // Only the banner of the page shown speaks and scrolls; the others just follow.
     if (nuevo && banner->isVisible()) {
