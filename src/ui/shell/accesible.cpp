@@ -24,7 +24,9 @@ class ConRol : public QAccessibleWidget {
 
 QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
   auto* w = qobject_cast<QWidget*>(objeto);
-  if (w == nullptr || w->isWindow()) return nullptr;
+  if (w == nullptr) return nullptr;
+  // The window itself reads as one (AT-SPI's "frame"), which screen readers follow.
+  if (w->isWindow()) return clase == QLatin1String("QWidget") ? new QAccessibleWidget(w, QAccessible::Window) : nullptr;
   if (const QVariant rol = w->property(propiedad_rol); rol.isValid()) {
     return new ConRol(w, static_cast<QAccessible::Role>(rol.toInt()));
   }
