@@ -24,7 +24,7 @@
 #include "ui/piezas/iconos.hpp"
 #include "ui/shell/paginas.hpp"
 #include "ui/piezas/piezas.hpp"
-#include "ui/piezas/texto_qt.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 

@@ -20,6 +20,7 @@
 #include "ui/shell/aviso.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 
@@ -74,13 +75,13 @@ class FilaDeGasto : public AltoRecordado {
  public:
   FilaDeGasto(TarveloApp& app, const VistaDeGasto& v) : vista_(v) {
     setProperty("clase", "seccion");
-    detalle_ = new TextoQueSeParte(QString::fromStdString(v.detalle));
+    detalle_ = new TextoQueSeParte(texto_en_pantalla(v.detalle));
     detalle_->setParent(this);
-    leyenda_ = new TextoQueSeParte(QString::fromStdString(v.leyenda));
+    leyenda_ = new TextoQueSeParte(texto_en_pantalla(v.leyenda));
     leyenda_->setProperty("clase", "leyenda");
     leyenda_->setParent(this);
     for (const PildoraDeParte& p : v.pildoras) {
-      Pildora* pildora_parte = pildora(p.color, QString::fromStdString(p.texto));
+      Pildora* pildora_parte = pildora(p.color, texto_en_pantalla(p.texto));
       pildora_parte->rotulo->setWordWrap(true);  // a pill wider than the row wraps, never cut
       pildora_parte->setParent(this);
       pildoras_.append(pildora_parte);

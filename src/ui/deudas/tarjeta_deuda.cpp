@@ -8,9 +8,9 @@
 
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/piezas/piezas.hpp"
-#include "ui/piezas/texto_qt.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/aviso.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 

@@ -4,6 +4,7 @@
 #include "dinero/texto.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 
@@ -19,9 +20,29 @@ QLineEdit* crear_campo(TarveloApp& app, const QString& placeholder, std::functio
   return campo;
 }
 
-std::string leer_texto(const QLineEdit* campo) { return recortar(campo->text().toStdString()); }
+namespace {
 
-void poner_texto(QLineEdit* campo, const std::string& texto) { campo->setText(QString::fromStdString(texto)); }
+// An input that shows a book text cut for the screen keeps the whole text here, and gives it
+// back while what it shows is still that cut text.
+constexpr char texto_entero[] = "texto_entero";
+
+}  // namespace
+
+std::string leer_texto(const QLineEdit* campo) {
+  if (const QVariant entero = campo->property(texto_entero); entero.isValid()) {
+    const QByteArray bytes = entero.toByteArray();
+    const std::string_view todo(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (campo->text() == texto_en_pantalla(todo)) return recortar(todo);
+  }
+  return recortar(campo->text().toStdString());
+}
+
+void poner_texto(QLineEdit* campo, const std::string& texto) {
+  // A text of up to that many bytes has no more characters than that: it is never cut.
+  const bool puede_cortarse = texto.size() > largo_en_pantalla;
+  campo->setProperty(texto_entero, puede_cortarse ? QVariant(QByteArray::fromStdString(texto)) : QVariant());
+  campo->setText(texto_en_pantalla(texto));
+}
 
 QLabel* vista_previa_monto(QLineEdit* campo) {
   QLabel* linea = leyenda(QStringLiteral(" "));

@@ -8,6 +8,7 @@
 #include "modelo/cuentas.hpp"
 #include "ui/piezas/flujo.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 
@@ -30,7 +31,7 @@ Pulsable* chip(const QString& id, const QString& etiqueta, std::optional<estilo:
 Pulsable* elegir_persona(const QString& prefijo, TarveloApp& app, Persona elegida, AlElegirPersona al_elegir,
                          Persona persona) {
   Pulsable* o = opcion(QStringLiteral("%1-%2").arg(prefijo, mostrar_persona(persona)),
-                       QString::fromStdString(nombre_de_persona(app.libro, persona)), persona == elegida);
+                       texto_en_pantalla(nombre_de_persona(app.libro, persona)), persona == elegida);
   QObject::connect(o, &Pulsable::pulsado, &app, [&app, al_elegir, persona] {
     al_elegir(app, persona);
     app.pedir_refresco();
@@ -97,7 +98,7 @@ QWidget* saldo_de_persona(const Libro& libro, Persona persona, std::optional<Mon
   const Monto plata = anotada.value_or(0);
   const std::string texto =
       fmt::format("{}: {}", nombre_de_persona(libro, persona), anotada ? formatear_monto(plata) : "sin cargar");
-  Pildora* p = pildora(color_de_persona(persona), QString::fromStdString(texto));
+  Pildora* p = pildora(color_de_persona(persona), texto_en_pantalla(texto));
   p->rotulo->setProperty("rojo", anotada && plata < 0);
   return p;
 }

@@ -17,6 +17,7 @@
 #include "ui/piezas/item_elegir.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/piezas/pulsable.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 class QBoxLayout;
 
@@ -56,7 +57,7 @@ class ChipsVivos : public GrupoDeOpciones {
     const bool a_la_vista = isVisible();
     if (a_la_vista) hide();
     for (const ItemElegir<V>& item : items) {
-      Pulsable* c = chip(id_de_(item.valor), QString::fromStdString(item.texto), item.color, false);
+      Pulsable* c = chip(id_de_(item.valor), texto_en_pantalla(item.texto), item.color, false);
       QObject::connect(c, &Pulsable::pulsado, this, [this, valor = item.valor] { al_pulsar_(valor); });
       agregar(c);
       chips_.push_back(c);

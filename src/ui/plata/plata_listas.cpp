@@ -10,10 +10,10 @@
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
-#include "ui/piezas/texto_qt.hpp"
 #include "ui/plata/plata_acciones.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/aviso.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 

@@ -16,13 +16,13 @@
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
-#include "ui/piezas/texto_qt.hpp"
 #include "ui/resumen/fila_de_resumen.hpp"
 #include "ui/resumen/grafico.hpp"
 #include "ui/resumen/resumen_acciones.hpp"
 #include "ui/resumen/resumen_logica.hpp"
 #include "ui/shell/aviso.hpp"
 #include "ui/shell/paginas.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 

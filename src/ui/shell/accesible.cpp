@@ -4,14 +4,32 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QLabel>
 
 namespace tarvelo {
 
 namespace {
 
+constexpr char propiedad_rol[] = "rol_accesible";
+
+class ConRol : public QAccessibleWidget {
+ public:
+  ConRol(QWidget* w, QAccessible::Role rol) : QAccessibleWidget(w, rol) {}
+  QString text(QAccessible::Text t) const override {
+    auto* etiqueta = qobject_cast<QLabel*>(widget());
+    if (t == QAccessible::Name && etiqueta && widget()->accessibleName().isEmpty()) return etiqueta->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
   auto* w = qobject_cast<QWidget*>(objeto);
-  if (w == nullptr || w->isWindow()) return nullptr;
+  if (w == nullptr) return nullptr;
+  // The window itself reads as one (AT-SPI's "frame"), which screen readers follow.
+  if (w->isWindow()) return clase == QLatin1String("QWidget") ? new QAccessibleWidget(w, QAccessible::Window) : nullptr;
+  if (const QVariant rol = w->property(propiedad_rol); rol.isValid()) {
+    return new ConRol(w, static_cast<QAccessible::Role>(rol.toInt()));
+  }
   // Asked once per class of the object, most derived first: Qt's own widgets built on a
   // frame (labels, stacks, scroll areas) have found their interface before "QFrame" comes.
   if (clase == QLatin1String("QFrame")) return new QAccessibleWidget(w, QAccessible::Grouping);
@@ -26,5 +44,13 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
 }  // namespace
 
 void instalar_accesibilidad() { QAccessible::installFactory(fabrica); }
+
+void dar_rol(QWidget* w, QAccessible::Role rol) { w->setProperty(propiedad_rol, static_cast<int>(rol)); }
+
+void anunciar(QWidget* w) {
+  if (!w->isVisible()) return;
+  QAccessibleEvent alerta(w, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alerta);
+}
 
 }  // namespace tarvelo

@@ -131,7 +131,10 @@ void TarveloApp::esperar_medianoche() {
   medianoche_->start(static_cast<int>(std::clamp<std::int64_t>(hasta, 20, cuarto_de_hora)));
 }
 
-void TarveloApp::poner_aviso(Aviso::Tipo tipo, std::string texto) { aviso = Aviso{tipo, std::move(texto)}; }
+void TarveloApp::poner_aviso(Aviso::Tipo tipo, std::string texto) {
+  aviso = Aviso{tipo, std::move(texto)};
+  ++avisos_dados_;
+}
 
 bool TarveloApp::aplicar(const std::function<Resultado<std::string>(Libro&)>& regla) {
   if (!almacen) return false;

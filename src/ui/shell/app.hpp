@@ -132,6 +132,9 @@ class TarveloApp : public QWidget {
   bool aplicar(const std::function<Resultado<std::string>(Libro&)>& regla);
 
   void poner_aviso(Aviso::Tipo tipo, std::string texto);
+  // Counts the statuses given: the banner tells a new one (even with the same text) from a
+  // refresh that kept the old.
+  std::uint64_t avisos_dados() const { return avisos_dados_; }
 
   // Handlers of the shell.
   void ir_a_pantalla(Pantalla p);
@@ -156,6 +159,7 @@ class TarveloApp : public QWidget {
 
   std::optional<Refresco> pendiente_;
   std::optional<Pantalla> mostrada_;  // the page shown at the last full refresh
+  std::uint64_t avisos_dados_ = 0;
   QStackedWidget* paginas_ = nullptr;
   std::array<std::unique_ptr<Pagina>, cantidad_de_pantallas> contenido_;
   std::array<Pulsable*, cantidad_de_pantallas> botones_{};

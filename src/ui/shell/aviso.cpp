@@ -1,16 +1,37 @@
 #include "ui/shell/aviso.hpp"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QScrollArea>
+#include <QTimer>
 
 #include "modelo/borrar.hpp"
 #include "modelo/cuentas.hpp"
+#include "ui/shell/accesible.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 
 using estilo::rem;
+
+namespace {
+
+// Scrolls the page so that the banner shows, when it does not; the focus stays where it is.
+void traer_a_la_vista(QLabel* banner) {
+  // Once the refresh has placed everything above it.
+  QTimer::singleShot(0, banner, [banner] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QScrollArea* scroll = scroll_que_contiene(banner);
+    if (scroll == nullptr || !banner->isVisible()) return;
+    const QRect en_la_vista(banner->mapTo(scroll->viewport(), QPoint(0, 0)), banner->size());
+    if (!scroll->viewport()->rect().contains(en_la_vista)) scroll->ensureWidgetVisible(banner, 0, rem(0.75));
+  });
+}
+
+}  // namespace
 
 QLabel* vista_aviso(TarveloApp& app) {
   auto* banner = texto_plano();
@@ -18,11 +39,21 @@ QLabel* vista_aviso(TarveloApp& app) {
   banner->setProperty("clase", "aviso");
   banner->setWordWrap(true);
   banner->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto mostrar = [banner, &app] {
+  dar_rol(banner, QAccessible::Notification);
+  auto mostrar = [banner, &app, dado = app.avisos_dados()]() mutable {
+    const bool nuevo = dado != app.avisos_dados();
+    dado = app.avisos_dados();
+    // A new status appears afresh, even in place of another: that is what AT-SPI readers hear.
+    if (nuevo) banner->hide();
     banner->setVisible(app.aviso.has_value());
     if (!app.aviso) return;
-    banner->setText(QString::fromStdString(app.aviso->texto));
+    banner->setText(texto_en_pantalla(app.aviso->texto));
     poner_estado(banner, "tipo", app.aviso->tipo == Aviso::Tipo::Info ? "info" : "error");
+    // Only the banner of the page shown speaks and scrolls; the others just follow.
+    if (nuevo && banner->isVisible()) {
+      anunciar(banner);
+      traer_a_la_vista(banner);
+    }
   };
   mostrar();
   QObject::connect(&app, &TarveloApp::estado_cambiado, banner, mostrar);

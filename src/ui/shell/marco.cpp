@@ -12,6 +12,7 @@
 #include "ui/shell/paginas.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/shell/recursos.hpp"
+#include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 
@@ -158,7 +159,7 @@ void TarveloApp::armar_pagina_de_error() {
   l->setContentsMargins(rem(2), rem(2), rem(2), rem(2));
   l->addStretch(1);
   l->addWidget(titulo(QStringLiteral("No se pudieron abrir tus datos")), 0, Qt::AlignHCenter);
-  auto* texto = texto_plano(QString::fromStdString(error_carga));
+  auto* texto = texto_plano(texto_en_pantalla(error_carga));
   texto->setObjectName(QStringLiteral("error-carga"));
   texto->setProperty("clase", "error-carga");
   texto->setWordWrap(true);

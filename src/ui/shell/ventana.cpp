@@ -1,7 +1,6 @@
 #include "ui/shell/ventana.hpp"
 
 #include <clocale>
-#include <future>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -62,7 +61,7 @@ void preparar_ventana(QWidget& ventana) {
   ventana.setGeometry(lugar_inicial(disponible));
 }
 
-int correr_programa(const std::function<void(QWidget&)>& antes_de_mostrar) {
+int correr_programa(const std::function<void(QWidget&)>& antes_de_mostrar, const Lanzador& lanzar) {
   int argc = 1;
   char nombre[] = "tarvelo";
   char* argv[] = {nombre, nullptr};
@@ -70,13 +69,16 @@ int correr_programa(const std::function<void(QWidget&)>& antes_de_mostrar) {
   // same system messages as everything after it.
   std::setlocale(LC_ALL, "");
   // The book is read while Qt starts: neither needs the other, and each takes about as long.
-  auto abriendo = std::async(std::launch::async, [carpeta = carpeta_de_datos()] { return abrir_libro(carpeta); });
+  // Without a thread to spare, each is done here when it is needed.
+  EnParalelo<ResultadoDatos<LibroAbierto>> abriendo([carpeta = carpeta_de_datos()] { return abrir_libro(carpeta); },
+                                                    lanzar);
   QApplication app(argc, argv);
-  // The logo is decoded while the window is built; the sidebar waits for it if it must.
-  auto decodificando = std::async(std::launch::async, logo_decodificado);
+  // The logo is decoded while the window is built; the sidebar waits for it if it must, or
+  // decodes it itself.
+  EnParalelo<QImage> decodificando(logo_decodificado, lanzar);
   preparar_aplicacion(app);
 
-  TarveloApp ventana(abriendo.get());
+  TarveloApp ventana(abriendo.obtener());
   preparar_ventana(ventana);
   if (antes_de_mostrar) antes_de_mostrar(ventana);
   ventana.show();

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include "ui/shell/en_paralelo.hpp"
+
 class QApplication;
 
 namespace tarvelo {
@@ -32,7 +34,8 @@ void preparar_ventana(QWidget& ventana);
 
 // The whole program: the application (the command line is not read: Qt gets the program's
 // name alone), the window on the data, shown, and the event loop until it closes.
-// `antes_de_mostrar` runs on the window just before it is shown.
-int correr_programa(const std::function<void(QWidget&)>& antes_de_mostrar = {});
+// `antes_de_mostrar` runs on the window just before it is shown. The book is opened and the
+// logo decoded on threads from `lanzar`, or on this one when it gives none.
+int correr_programa(const std::function<void(QWidget&)>& antes_de_mostrar = {}, const Lanzador& lanzar = lanzar_hilo);
 
 }  // namespace tarvelo

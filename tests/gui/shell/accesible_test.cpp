@@ -54,6 +54,7 @@ class AccesibleTest : public QObject {
     llenar(app);
     QAccessibleInterface* ventana = QAccessible::queryAccessibleInterface(&app);
     QVERIFY(ventana);
+    QCOMPARE(ventana->role(), QAccessible::Window);
     for (Pantalla p : todas) {
       app.ir_a_pantalla(p);
       app.refrescar();

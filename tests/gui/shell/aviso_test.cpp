@@ -1,5 +1,9 @@
 // The status banner and the two-step delete.
+#include <QAccessible>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "ayuda.hpp"
 #include "modelo/borrar.hpp"
@@ -41,6 +45,35 @@ void cargar_compras(TarveloApp& app) {
 
 bool armado(Pulsable* b) { return b->rotulo->isVisibleTo(b) && b->property("clase") == "secundario"; }
 
+// Counts the times a widget is shown and hidden: a banner shown afresh is what AT-SPI screen
+// readers hear (Qt's offscreen platform carries no accessibility events to look at).
+struct Apariciones : QObject {
+  int mostrado = 0;
+  int ocultado = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) ++mostrado;
+    if (e->type() == QEvent::Hide) ++ocultado;
+    return false;
+  }
+};
+
+bool a_la_vista(QScrollArea* scroll, QWidget* w) {
+  return w->isVisible() && scroll->viewport()->rect().contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
+}
+
+// The input lowest on the page, where a user works far below the banner.
+QLineEdit* campo_mas_abajo(QScrollArea* scroll) {
+  QLineEdit* abajo = nullptr;
+  for (QLineEdit* c : scroll->widget()->findChildren<QLineEdit*>()) {
+    if (c->isVisible() && (!abajo || c->mapTo(scroll->widget(), QPoint()).y() > abajo->mapTo(scroll->widget(), QPoint()).y())) {
+      abajo = c;
+    }
+  }
+  return abajo;
+}
+
+Resultado<std::string> negativa(Libro&) { return Rechazo{"Elegí dos cuentas distintas"}; }
+
 }  // namespace
 
 class AvisoTest : public QObject {
@@ -63,6 +96,78 @@ class AvisoTest : public QObject {
     QCOMPARE(banner->property("tipo").toString(), QStringLiteral("info"));
     QVERIFY(prueba::pinta_color(banner, QColor(0x16, 0x1F, 0x0E)));
     QVERIFY(prueba::pinta_color(banner, QColor(0xA8, 0xE7, 0x6E)));
+  }
+
+  // A refusal of an action low on the page: the banner above comes into view, the focus stays
+  // where the user works, and screen readers hear it, each time it is given.
+  void un_aviso_nuevo_se_trae_a_la_vista_y_se_anuncia() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.resize(760, 520);
+    app.ir_a_pantalla(Pantalla::Plata);
+    app.refrescar();
+    HALLAR(scroll, QScrollArea, &app, "plata-scroll");
+    QScrollBar* barra = scroll->verticalScrollBar();
+    QLineEdit* abajo = campo_mas_abajo(scroll);
+    QVERIFY(abajo);
+    abajo->setFocus();
+    QCoreApplication::processEvents();  // the page laid out at its size
+    QVERIFY(barra->maximum() > 0);
+    barra->setValue(barra->maximum());
+    QTRY_VERIFY(abajo->hasFocus());
+    auto* banner = scroll->findChild<QLabel*>(QStringLiteral("aviso"));
+    QVERIFY(banner && !banner->isVisible());
+    Apariciones apariciones;
+    banner->installEventFilter(&apariciones);
+
+    app.aplicar(negativa);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(a_la_vista(scroll, banner));
+    QVERIFY(abajo->hasFocus());
+    QVERIFY(barra->value() < barra->maximum());
+    QCOMPARE(apariciones.mostrado, 1);
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(banner);
+    QCOMPARE(i->role(), QAccessible::Notification);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Elegí dos cuentas distintas"));
+
+    // The same refusal once more, after the user went back down: seen and heard again, the
+    // banner shown afresh (hidden, then shown) for readers that hear a notification appear.
+    barra->setValue(barra->maximum());
+    QVERIFY(!a_la_vista(scroll, banner));
+    app.aplicar(negativa);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(a_la_vista(scroll, banner));
+    QVERIFY(abajo->hasFocus());
+    QCOMPARE(apariciones.ocultado, 1);
+    QCOMPARE(apariciones.mostrado, 2);
+
+    // A refresh that keeps the status (arming a delete) says nothing and scrolls nothing.
+    barra->setValue(barra->maximum());
+    app.marcar_para_borrar(gasto_3);
+    app.refrescar();
+    QTest::qWait(20);
+    QCOMPARE(barra->value(), barra->maximum());
+    QCOMPARE(apariciones.mostrado, 2);
+    QCOMPARE(apariciones.ocultado, 1);
+  }
+
+  // A banner already in view stays where it is: nothing scrolls.
+  void un_aviso_a_la_vista_no_mueve_la_pagina() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.resize(760, 520);
+    app.ir_a_pantalla(Pantalla::Plata);
+    app.refrescar();
+    HALLAR(scroll, QScrollArea, &app, "plata-scroll");
+    app.aplicar(negativa);
+    QCoreApplication::processEvents();
+    HALLAR(banner, QLabel, &app, "aviso");
+    QTRY_VERIFY(a_la_vista(scroll, banner));
+    const int antes = scroll->verticalScrollBar()->value();
+    app.poner_aviso(Aviso::Tipo::Info, "Anotado");
+    app.refrescar();
+    QTest::qWait(20);
+    QCOMPARE(scroll->verticalScrollBar()->value(), antes);
   }
 
   void borrar_en_dos_pasos() {

@@ -115,6 +115,33 @@ def main():
         for pagina in paginas_mostradas(capa):
             leer_arbol(pagina)
 
+    # A refusal on "Ajustes", twice: each time the banner appears as a notification with the
+    # refusal's text, which is what a screen reader speaks.
+    oidos = []
+
+    def al_mostrarse(evento):
+        if evento.detail1 and evento.source.getRoleName() == "notification":
+            oidos.append(evento.source.name)
+
+    pyatspi.Registry.registerEventListener(al_mostrarse, "object:state-changed:showing")
+    ir_a(botones, capa, "Ajustes")
+    pagina = [n for p in paginas_mostradas(capa) for n in leer_arbol(p)]
+    campos = [n for n in pagina if n.name == "Nombre de ella" and n.getRoleName() == "text"]
+    guardar = [n for n in pagina if n.name == "Guardar nombres" and n.getRoleName() == "push button"]
+    if not campos or not guardar:
+        fallas.append("no \"Nombre de ella\" input or \"Guardar nombres\" button on Ajustes")
+    else:
+        campos[0].queryEditableText().setTextContents("")
+        for vez in (1, 2):
+            guardar[0].queryAction().doAction(0)
+            fin = time.time() + 5
+            while len(oidos) < vez and time.time() < fin:
+                bombear(0.05)
+        esperado = "Los dos nombres tienen que tener algo escrito"
+        if oidos != [esperado, esperado]:
+            fallas.append("the refusal was not heard twice as a notification: %r" % oidos)
+    recorrido.append("Ajustes")
+
     # A screen reader's pace: presses in any order while the tree is read and events arrive.
     azar = random.Random(18)
     actual = recorrido[-1]
