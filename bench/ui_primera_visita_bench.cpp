@@ -1,6 +1,8 @@
 // The first visit of "Plata", "Deudas" and "Resumen" after the program starts, on the
 // ten-year book, as a click on the sidebar gives it, until the window has been redrawn:
 // each repetition starts a new window on the book (untimed), shows it, and times the switch.
+// `al_instante` clicks as soon as the window is drawn; `con_reposo` after the window has
+// idled a second, as a person reaches for the sidebar.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +10,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include "ventana_bench.hpp"
 #include "ui/shell/app.hpp"
@@ -17,7 +20,7 @@ namespace {
 
 VentanaDelLibro* ventana = nullptr;
 
-void primera_visita(benchmark::State& estado, Pantalla pantalla) {
+void primera_visita(benchmark::State& estado, Pantalla pantalla, int reposo_ms) {
   for (auto _ : estado) {
     ventana->app.reset();
     redibujar();
@@ -27,6 +30,9 @@ void primera_visita(benchmark::State& estado, Pantalla pantalla) {
     app.resize(920, 680);
     app.show();
     redibujar();
+    QElapsedTimer reposo;
+    reposo.start();
+    while (reposo.elapsed() < reposo_ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
     const auto inicio = std::chrono::steady_clock::now();
     app.ir_a_pantalla(pantalla);
     redibujar();
@@ -39,9 +45,12 @@ void una_por_repeticion(benchmark::internal::Benchmark* b) {
   con_extremos(b);
 }
 
-BENCHMARK_CAPTURE(primera_visita, plata, Pantalla::Plata)->Apply(una_por_repeticion);
-BENCHMARK_CAPTURE(primera_visita, deudas, Pantalla::Deudas)->Apply(una_por_repeticion);
-BENCHMARK_CAPTURE(primera_visita, resumen, Pantalla::Resumen)->Apply(una_por_repeticion);
+BENCHMARK_CAPTURE(primera_visita, plata_con_reposo, Pantalla::Plata, 1000)->Apply(una_por_repeticion);
+BENCHMARK_CAPTURE(primera_visita, deudas_con_reposo, Pantalla::Deudas, 1000)->Apply(una_por_repeticion);
+BENCHMARK_CAPTURE(primera_visita, resumen_con_reposo, Pantalla::Resumen, 1000)->Apply(una_por_repeticion);
+BENCHMARK_CAPTURE(primera_visita, plata_al_instante, Pantalla::Plata, 0)->Apply(una_por_repeticion);
+BENCHMARK_CAPTURE(primera_visita, deudas_al_instante, Pantalla::Deudas, 0)->Apply(una_por_repeticion);
+BENCHMARK_CAPTURE(primera_visita, resumen_al_instante, Pantalla::Resumen, 0)->Apply(una_por_repeticion);
 
 }  // namespace
 }  // namespace tarvelo

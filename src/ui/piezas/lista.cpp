@@ -44,6 +44,8 @@ ListaDeFilas::ListaDeFilas(int hueco, QWidget* padre) : QWidget(padre), hueco_(h
   instalar_lista_accesible();
 }
 
+ListaDeFilas::~ListaDeFilas() { olvidar_suplentes(*this); }
+
 std::size_t ListaDeFilas::construidas() const {
   return static_cast<std::size_t>(std::count_if(entradas_.begin(), entradas_.end(), [](const Entrada& e) { return e.w; }));
 }

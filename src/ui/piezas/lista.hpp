@@ -47,6 +47,7 @@ class ListaDeFilas : public QWidget {
   Q_OBJECT
  public:
   explicit ListaDeFilas(int hueco, QWidget* padre = nullptr);
+  ~ListaDeFilas() override;
 
   // Shows the rows `filas` describes now; built rows that read the same stay, so focus,
   // caret and scroll position stay. `filas` outlives the list's use of it.
