@@ -106,6 +106,7 @@ class AvisoTest : public QObject {
     app.resize(760, 520);
     app.ir_a_pantalla(Pantalla::Plata);
     app.refrescar();
+    QCoreApplication::processEvents();  // the page switch has given the focus its place
     HALLAR(scroll, QScrollArea, &app, "plata-scroll");
     QScrollBar* barra = scroll->verticalScrollBar();
     QLineEdit* abajo = campo_mas_abajo(scroll);
@@ -158,6 +159,7 @@ class AvisoTest : public QObject {
     app.resize(760, 520);
     app.ir_a_pantalla(Pantalla::Plata);
     app.refrescar();
+    QCoreApplication::processEvents();  // the page switch has given the focus its place
     HALLAR(scroll, QScrollArea, &app, "plata-scroll");
     app.aplicar(negativa);
     QCoreApplication::processEvents();
