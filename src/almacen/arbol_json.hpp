@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "almacen/error.hpp"
-#include "plataforma/memoria_grande.hpp"
+#include "base/memoria_grande.hpp"
 
 namespace tarvelo {
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "almacen/error.hpp"
-#include "modelo/resultado.hpp"
-#include "modelo/tipos.hpp"
+#include "base/resultado.hpp"
+#include "base/tipos.hpp"
 #include "modelo/libro.hpp"
 #include "plataforma/sistema_archivos.hpp"
 

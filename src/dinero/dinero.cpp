@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "dinero/texto.hpp"
+#include "texto/texto.hpp"
 
 namespace tarvelo {
 

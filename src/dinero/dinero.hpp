@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "modelo/resultado.hpp"
-#include "modelo/tipos.hpp"
+#include "base/resultado.hpp"
+#include "base/tipos.hpp"
 
 namespace tarvelo {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "modelo/resultado.hpp"
+#include "base/resultado.hpp"
 
 namespace tarvelo {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "modelo/resultado.hpp"
-#include "modelo/tipos.hpp"
+#include "base/resultado.hpp"
+#include "base/tipos.hpp"
 
 namespace tarvelo {
 

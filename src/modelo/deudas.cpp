@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "dinero/dinero.hpp"
-#include "dinero/texto.hpp"
+#include "texto/texto.hpp"
 #include "fechas/fechas.hpp"
 #include "modelo/borrar.hpp"
 #include "modelo/cuentas.hpp"

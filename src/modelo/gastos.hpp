@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "modelo/libro.hpp"
-#include "modelo/resultado.hpp"
+#include "base/resultado.hpp"
 
 namespace tarvelo {
 

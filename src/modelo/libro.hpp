@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "modelo/resultado.hpp"
-#include "modelo/tipos.hpp"
-#include "plataforma/memoria_grande.hpp"
+#include "base/resultado.hpp"
+#include "base/tipos.hpp"
+#include "base/memoria_grande.hpp"
 
 namespace tarvelo {
 

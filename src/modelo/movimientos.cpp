@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "dinero/dinero.hpp"
-#include "dinero/texto.hpp"
+#include "texto/texto.hpp"
 #include "modelo/cuentas.hpp"
 
 namespace tarvelo {

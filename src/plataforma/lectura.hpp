@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "plataforma/memoria_grande.hpp"
+#include "base/memoria_grande.hpp"
 #include "plataforma/sistema_archivos.hpp"
 
 namespace tarvelo {

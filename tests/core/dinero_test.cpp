@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dinero/texto.hpp"
+#include "texto/texto.hpp"
 
 namespace tarvelo {
 namespace {

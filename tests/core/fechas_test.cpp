@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "comun/fechas_de_prueba.hpp"
-#include "dinero/texto.hpp"
+#include "texto/texto.hpp"
 
 namespace tarvelo {
 namespace {

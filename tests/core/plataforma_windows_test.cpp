@@ -14,7 +14,7 @@
 #include "plataforma/error_so.hpp"
 #include "plataforma/escritura_durable.hpp"
 #include "plataforma/lectura.hpp"
-#include "plataforma/memoria_grande.hpp"
+#include "base/memoria_grande.hpp"
 #include "plataforma/revelar.hpp"
 #include "plataforma/texto_de_ruta.hpp"
 #include "plataforma_ayudas_windows.hpp"

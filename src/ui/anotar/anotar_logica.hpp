@@ -12,7 +12,7 @@
 #include "modelo/cuentas.hpp"
 #include "modelo/gastos.hpp"
 #include "modelo/libro.hpp"
-#include "modelo/resultado.hpp"
+#include "base/resultado.hpp"
 #include "ui/piezas/colores.hpp"
 
 namespace tarvelo {

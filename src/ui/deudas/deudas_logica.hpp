@@ -13,7 +13,7 @@
 #include "fechas/fechas.hpp"
 #include "modelo/cuentas.hpp"
 #include "modelo/libro.hpp"
-#include "modelo/resultado.hpp"
+#include "base/resultado.hpp"
 #include "ui/piezas/colores.hpp"
 #include "ui/piezas/item_elegir.hpp"
 

@@ -10,7 +10,7 @@
 #include <QLabel>
 
 #include "ui/piezas/aislado.hpp"
-#include "modelo/tipos.hpp"
+#include "base/tipos.hpp"
 #include "ui/piezas/item_elegir.hpp"
 
 class QHBoxLayout;

@@ -1,7 +1,7 @@
 #include "ui/piezas/campos.hpp"
 
 #include "dinero/dinero.hpp"
-#include "dinero/texto.hpp"
+#include "texto/texto.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/piezas/texto_en_pantalla.hpp"

@@ -4,7 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "modelo/tipos.hpp"
+#include "base/tipos.hpp"
 #include "ui/piezas/estilo.hpp"
 
 namespace tarvelo {

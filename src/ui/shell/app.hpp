@@ -41,7 +41,7 @@
 #include "almacen/almacen.hpp"
 #include "fechas/fechas.hpp"
 #include "modelo/libro.hpp"
-#include "modelo/resultado.hpp"
+#include "base/resultado.hpp"
 #include "ui/deudas/form_deuda.hpp"
 #include "ui/anotar/form_gasto.hpp"
 #include "ui/plata/form_plata.hpp"

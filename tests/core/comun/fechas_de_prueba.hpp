@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "modelo/tipos.hpp"
+#include "base/tipos.hpp"
 
 namespace tarvelo {
 

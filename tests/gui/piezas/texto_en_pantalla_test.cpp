@@ -5,7 +5,7 @@
 #include "anotar/anotar_ayuda.hpp"
 #include "ayuda.hpp"
 #include "almacen/documento.hpp"
-#include "dinero/texto.hpp"
+#include "texto/texto.hpp"
 #include "ui/piezas/campos.hpp"
 #include "ui/piezas/texto_en_pantalla.hpp"
 #include "ui/shell/app.hpp"

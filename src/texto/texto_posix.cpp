@@ -3,7 +3,7 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
-#include "dinero/texto.hpp"
+#include "texto/texto.hpp"
 
 namespace tarvelo {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "dinero/texto.hpp"
-#include "dinero/unicode.hpp"
+#include "texto/texto.hpp"
+#include "texto/unicode.hpp"
 
 namespace tarvelo {
 

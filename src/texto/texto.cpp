@@ -1,6 +1,6 @@
-#include "dinero/texto.hpp"
+#include "texto/texto.hpp"
 
-#include "dinero/unicode.hpp"
+#include "texto/unicode.hpp"
 
 namespace tarvelo {
 

@@ -1,4 +1,4 @@
-#include "dinero/texto.hpp"
+#include "texto/texto.hpp"
 
 #include <gtest/gtest.h>
 

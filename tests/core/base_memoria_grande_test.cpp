@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "plataforma/memoria_grande.hpp"
+#include "base/memoria_grande.hpp"
 
 namespace tarvelo {
 namespace {

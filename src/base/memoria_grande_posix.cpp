@@ -1,4 +1,4 @@
-#include "plataforma/memoria_grande.hpp"
+#include "base/memoria_grande.hpp"
 
 #include <sys/mman.h>
 
