@@ -5,6 +5,9 @@
 #include <QAccessibleWidget>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
+
+#include "ui/piezas/lista.hpp"
 
 namespace tarvelo {
 
@@ -22,6 +25,23 @@ class ConRol : public QAccessibleWidget {
   }
 };
 
+// A list's built row reads as its item, named as the rows not built yet are: screen readers
+// then count every row of the list alike.
+class FilaConstruida : public QAccessibleWidget {
+ public:
+  FilaConstruida(QWidget* w, ListaDeFilas* lista) : QAccessibleWidget(w, QAccessible::ListItem), lista_(lista) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && lista_) {
+      const std::size_t i = lista_->indice_de(widget());
+      if (i < lista_->cuantas()) return lista_->nombre_de_fila(i);
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  QPointer<ListaDeFilas> lista_;
+};
+
 QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
   auto* w = qobject_cast<QWidget*>(objeto);
   if (w == nullptr) return nullptr;
@@ -30,6 +50,7 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
   if (const QVariant rol = w->property(propiedad_rol); rol.isValid()) {
     return new ConRol(w, static_cast<QAccessible::Role>(rol.toInt()));
   }
+  if (auto* lista = qobject_cast<ListaDeFilas*>(w->parentWidget())) return new FilaConstruida(w, lista);
   // Asked once per class of the object, most derived first: Qt's own widgets built on a
   // frame (labels, stacks, scroll areas) have found their interface before "QFrame" comes.
   if (clase == QLatin1String("QFrame")) return new QAccessibleWidget(w, QAccessible::Grouping);

@@ -1,5 +1,8 @@
 #include "ui/shell/marco.hpp"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -103,7 +106,15 @@ void TarveloApp::armar_marco() {
     const ItemBarra& item = items[i];
     botones_[i] = boton_navegacion(item);
     const auto p = static_cast<Pantalla>(i);
-    connect(botones_[i], &Pulsable::pulsado, this, [this, p] { ir_a_pantalla(p); });
+    connect(botones_[i], &Pulsable::pulsado, this, [this, p, i] {
+      // A click on the sidebar while another of its items holds the focus takes the focus
+      // along, so the next Space or Tab starts from the page the user chose.
+      const auto& barra = botones_;
+      if (std::find(barra.begin(), barra.end(), QApplication::focusWidget()) != barra.end()) {
+        botones_[i]->setFocus(Qt::MouseFocusReason);
+      }
+      ir_a_pantalla(p);
+    });
     (p == Pantalla::Ajustes || p == Pantalla::AcercaDe ? abajo : arriba)
         ->addWidget(botones_[i], 0, Qt::AlignHCenter);
 

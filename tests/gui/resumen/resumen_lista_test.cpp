@@ -141,11 +141,11 @@ class ResumenListaTest : public QObject {
       QVERIFY(fila != nullptr);
       QCOMPARE(acc->indexOfChild(fila), i);
       QCOMPARE(fila->parent()->object(), lista);
-      if (lista->fila(i) != nullptr) continue;
-      ++sin_construir;
+      // Built or not, a row reads as an item named by its purchase: readers count them alike.
       QCOMPARE(fila->role(), QAccessible::ListItem);
       QVERIFY2(fila->text(QAccessible::Name).startsWith(QString::fromStdString(orden[i]->detalle + ",")),
                qPrintable(fila->text(QAccessible::Name)));
+      if (lista->fila(i) == nullptr) ++sin_construir;
     }
     QVERIFY(sin_construir > 0);
     // A built row is the row's own widget, in its place.

@@ -7,6 +7,7 @@
 #include "anotar/anotar_ayuda.hpp"
 #include "ayuda.hpp"
 #include "deudas/deudas_ayuda.hpp"
+#include "ui/piezas/lista.hpp"
 #include "ui/shell/app.hpp"
 
 using namespace tarvelo;
@@ -93,7 +94,9 @@ class AccesibleTest : public QObject {
       while (!QString::fromLatin1(m->className()).startsWith(QLatin1Char('Q'))) m = m->superClass();
       if (m != &QFrame::staticMetaObject) continue;
       ++cajas;
-      QCOMPARE(QAccessible::queryAccessibleInterface(f)->role(), QAccessible::Grouping);
+      // A list's row is its item; every other box is a grouping.
+      const bool fila = qobject_cast<ListaDeFilas*>(f->parentWidget()) != nullptr;
+      QCOMPARE(QAccessible::queryAccessibleInterface(f)->role(), fila ? QAccessible::ListItem : QAccessible::Grouping);
     }
     QVERIFY(cajas > 10);
   }

@@ -151,6 +151,19 @@ class FocoTest : public QObject {
     QVERIFY(siguiente->grab().toImage() != marcado);
   }
 
+  // A click on the sidebar while Tab left the focus on another of its items: the focus goes
+  // with the click, so Space does not take the user back to the page left.
+  void un_clic_en_la_barra_lleva_el_foco() {
+    Entorno e;
+    TarveloApp& app = abrir_activa(e);
+    HALLAR(deudas, Pulsable, &app, "Deudas");
+    HALLAR(plata, Pulsable, &app, "Plata");
+    deudas->setFocus(Qt::TabFocusReason);
+    prueba::pulsar(plata);
+    QTRY_VERIFY(app.pantalla == Pantalla::Plata);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(plata));
+  }
+
   // A refresh that rebuilds the focused button gives the focus to the one that takes its place.
   void el_foco_sigue_al_boton_reconstruido() {
     Entorno e;
