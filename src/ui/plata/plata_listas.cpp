@@ -217,6 +217,7 @@ int FilasDeMovimientos::alto(std::size_t, int ancho) {
       m.detalle = "X";
       muestra_ = fila_de_movimiento(app_, m);
       muestra_->setParent(lista_);  // styled as the rows, never shown
+      muestra_->hide();  // explicitly: a list shown after it is measured would show it too
       muestra_->ensurePolished();
     }
     return muestra_->heightForWidth(a);
