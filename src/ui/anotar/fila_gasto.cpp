@@ -203,6 +203,7 @@ int FilasDeGastos::alto(std::size_t, int ancho) {
                            .total = "$1.000"};
       muestra_ = fila_de_gasto(app_, v);
       muestra_->setParent(lista_);  // styled as the rows, never shown
+      muestra_->hide();  // explicitly: a list shown after it is measured would show it too
     }
     return muestra_->heightForWidth(a);
   });

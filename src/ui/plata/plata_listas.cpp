@@ -1,6 +1,9 @@
 #include "ui/plata/plata_listas.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -41,7 +44,22 @@ class RenglonDeCuenta : public QLayout {
   QLayoutItem* takeAt(int i) override { return i >= 0 && i < items_.size() ? items_.takeAt(i) : nullptr; }
   Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
   bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int ancho) const override { return acomodar(QRect(0, 0, ancho, 0), false); }
+  // The page's layouts ask each row many times for a few widths, and each answer shapes
+  // the name: the answers are kept until a label, a font or the figure changes.
+  int heightForWidth(int ancho) const override {
+    for (const auto& [a, alto] : altos_) {
+      if (a == ancho) return alto;
+    }
+    const int alto = acomodar(QRect(0, 0, ancho, 0), false);
+    if (altos_.size() >= 8) altos_.erase(altos_.begin());
+    altos_.emplace_back(ancho, alto);
+    return alto;
+  }
+  void invalidate() override {
+    altos_.clear();
+    palabra_.reset();
+    QLayout::invalidate();
+  }
   QSize minimumSize() const override { return {derecha()->sizeHint().width(), 0}; }
   QSize sizeHint() const override {
     const int ancho = nombre()->sizeHint().width() + espacio_ + derecha()->sizeHint().width();
@@ -58,6 +76,10 @@ class RenglonDeCuenta : public QLayout {
 
   // The name's longest word and what stands beside it ("tarjeta").
   int palabra_mas_ancha() const {
+    if (!palabra_) palabra_ = medir_palabra_mas_ancha();
+    return *palabra_;
+  }
+  int medir_palabra_mas_ancha() const {
     const QList<QLabel*> rotulos = nombre()->widget()->findChildren<QLabel*>();
     if (rotulos.isEmpty()) return 0;
     const QFontMetrics m = rotulos.front()->fontMetrics();
@@ -94,6 +116,8 @@ class RenglonDeCuenta : public QLayout {
 
   QList<QLayoutItem*> items_;
   int espacio_;
+  mutable std::vector<std::pair<int, int>> altos_;  // width, height
+  mutable std::optional<int> palabra_;
 };
 
 }  // namespace
@@ -217,6 +241,7 @@ int FilasDeMovimientos::alto(std::size_t, int ancho) {
       m.detalle = "X";
       muestra_ = fila_de_movimiento(app_, m);
       muestra_->setParent(lista_);  // styled as the rows, never shown
+      muestra_->hide();  // explicitly: a list shown after it is measured would show it too
       muestra_->ensurePolished();
     }
     return muestra_->heightForWidth(a);

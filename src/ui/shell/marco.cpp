@@ -141,7 +141,6 @@ void TarveloApp::refrescar_barra() {
     }
   }
   armar_pagina(pantalla);
-  paginas_->setCurrentIndex(static_cast<int>(pantalla));
   const std::optional<estilo::Rgb> color = color_de_insignia(libro, hoy());
   if (color) insignia_->poner_color(*color);
   insignia_->setVisible(color.has_value());
