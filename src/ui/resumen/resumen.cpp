@@ -41,8 +41,8 @@ class PaginaResumen : public Pagina {
     auto* l = static_cast<QVBoxLayout*>(contenido->layout());
 
     GrupoDeOpciones* opciones = recuadro(QStringLiteral("Período"));
-    semana_ = opcion_con_accion(app, Periodo::Semana, QStringLiteral("Semana"), app.periodo, elegir_semana_o_mes);
-    mes_ = opcion_con_accion(app, Periodo::Mes, QStringLiteral("Mes"), app.periodo, elegir_semana_o_mes);
+    semana_ = opcion_con_accion(Periodo::Semana, QStringLiteral("Semana"), app.periodo, app.al_elegir(elegir_semana_o_mes));
+    mes_ = opcion_con_accion(Periodo::Mes, QStringLiteral("Mes"), app.periodo, app.al_elegir(elegir_semana_o_mes));
     opciones->agregar(semana_);
     opciones->agregar(mes_);
     l->addWidget(opciones, 0, Qt::AlignHCenter);
