@@ -16,7 +16,7 @@
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
-#include "ui/resumen/fila_de_resumen.hpp"
+#include "ui/resumen/cifra_del_periodo.hpp"
 #include "ui/resumen/grafico.hpp"
 #include "ui/resumen/resumen_acciones.hpp"
 #include "ui/resumen/resumen_logica.hpp"
@@ -82,13 +82,13 @@ class PaginaResumen : public Pagina {
 
     auto* cifras = new QWidget;
     auto* lc = fila(cifras, rem(0.5));
-    ella_ = new FilaDeResumen(color_de_persona(Persona::Ella), QString(), 0);
-    yo_ = new FilaDeResumen(color_de_persona(Persona::Yo), QString(), 0);
-    prestada_ = new FilaDeResumen(estilo::ambar, QStringLiteral("Prestada"), 0);
+    ella_ = new CifraDelPeriodo(color_de_persona(Persona::Ella), QString(), 0);
+    yo_ = new CifraDelPeriodo(color_de_persona(Persona::Yo), QString(), 0);
+    prestada_ = new CifraDelPeriodo(estilo::ambar, QStringLiteral("Prestada"), 0);
     con_id(ella_->monto, "gastado-ella");
     con_id(yo_->monto, "gastado-yo");
     con_id(prestada_->monto, "total-prestado");
-    for (FilaDeResumen* f : {ella_, yo_, prestada_}) lc->addWidget(f, 1);
+    for (CifraDelPeriodo* f : {ella_, yo_, prestada_}) lc->addWidget(f, 1);
     l->addWidget(cifras);
 
     grafico_ = new GraficoDelPeriodo;
@@ -153,9 +153,9 @@ class PaginaResumen : public Pagina {
   QLabel* etiqueta_;
   QLabel* total_;
   QLabel* comparacion_;
-  FilaDeResumen* ella_;
-  FilaDeResumen* yo_;
-  FilaDeResumen* prestada_;
+  CifraDelPeriodo* ella_;
+  CifraDelPeriodo* yo_;
+  CifraDelPeriodo* prestada_;
   GraficoDelPeriodo* grafico_;
   QLabel* entro_;
   QLabel* perdido_;

@@ -41,9 +41,9 @@ class LineaRecortada : public QLabel {
   int cola_ = 0;
 };
 
-class TarjetaDeDeuda : public QFrame {
+class FichaDeDeuda : public QFrame {
  public:
-  TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila);
+  FichaDeDeuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila);
   const VistaDeDeuda& vista() const { return vista_; }
 
   // `form` goes under the header (null: none); "Pagar" shows only without it and only on a
@@ -58,7 +58,7 @@ class TarjetaDeDeuda : public QFrame {
 };
 
 // The card of one debt as `vista` reads; its payment rows are `alto_de_fila` high.
-TarjetaDeDeuda* tarjeta_de_deuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila);
+FichaDeDeuda* ficha_de_deuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila);
 
 // One row per payment, in stored order, each with its delete button, added to `columna`.
 void filas_de_pagos(TarveloApp& app, const std::vector<VistaDePago>& pagos, int alto_de_fila, QBoxLayout* columna);

@@ -1,4 +1,4 @@
-#include "ui/deudas/tarjeta_deuda.hpp"
+#include "ui/deudas/ficha_deuda.hpp"
 
 #include <utility>
 
@@ -74,7 +74,7 @@ void LineaRecortada::paintEvent(QPaintEvent*) {
   p.drawText(contentsRect(), static_cast<int>(alignment()), visto);
 }
 
-TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_fila) : vista_(v) {
+FichaDeDeuda::FichaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_fila) : vista_(v) {
   setObjectName(QStringLiteral("deuda-%1").arg(v.id));
   setProperty("clase", "seccion");
   columna_ = columna(this, rem(0.5));
@@ -137,15 +137,15 @@ TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_
   filas_de_pagos(app, v.pagos, alto_de_fila, columna_);
 }
 
-TarjetaDeDeuda* tarjeta_de_deuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila) {
-  return new TarjetaDeDeuda(app, vista, alto_de_fila);
+FichaDeDeuda* ficha_de_deuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila) {
+  return new FichaDeDeuda(app, vista, alto_de_fila);
 }
 
 void filas_de_pagos(TarveloApp& app, const std::vector<VistaDePago>& pagos, int alto_de_fila, QBoxLayout* columna) {
   for (const VistaDePago& p : pagos) columna->addWidget(new FilaDePago(app, p, alto_de_fila));
 }
 
-void TarjetaDeDeuda::poner_form_pago(QWidget* form) {
+void FichaDeDeuda::poner_form_pago(QWidget* form) {
   if (form == form_) return;
   // Set before anything can run: hiding a widget may scroll the page, and the list may then
   // come back to this card.
