@@ -5,6 +5,7 @@
 #include "dinero/dinero.hpp"
 #include "modelo/deudas.hpp"
 #include "ui/deudas/ficha_deuda.hpp"
+#include "ui/piezas/linea_recortada.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/shell/app.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/deudas/deudas_logica.hpp"
-#include "ui/deudas/ficha_deuda.hpp"
+#include "ui/piezas/linea_recortada.hpp"
 #include "ui/piezas/campos.hpp"
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/elegir_vivo.hpp"

@@ -8,6 +8,7 @@
 #include "deudas/deudas_ayuda.hpp"
 #include "resumen/resumen_ayuda.hpp"
 #include "ui/deudas/ficha_deuda.hpp"
+#include "ui/piezas/linea_recortada.hpp"
 #include "ui/piezas/piezas.hpp"
 
 using namespace tarvelo;
