@@ -39,7 +39,17 @@ class PaginaResumen : public Pagina {
  public:
   PaginaResumen(TarveloApp& app, QWidget* contenido) : app_(app) {
     auto* l = static_cast<QVBoxLayout*>(contenido->layout());
+    armar_periodo(l);
+    armar_cifras(l);
+    armar_ingresos(l);
+    l->addWidget(vista_aviso(app));
+    armar_lista(l);
+  }
 
+ private:
+  // "Semana" / "Mes" and the arrows around the period's label.
+  void armar_periodo(QVBoxLayout* l) {
+    TarveloApp& app = app_;
     GrupoDeOpciones* opciones = recuadro(QStringLiteral("Período"));
     semana_ = opcion_con_accion(Periodo::Semana, QStringLiteral("Semana"), app.periodo, app.al_elegir(elegir_semana_o_mes));
     mes_ = opcion_con_accion(Periodo::Mes, QStringLiteral("Mes"), app.periodo, app.al_elegir(elegir_semana_o_mes));
@@ -68,7 +78,10 @@ class PaginaResumen : public Pagina {
     ln->addWidget(etiqueta_);
     ln->addWidget(siguiente);
     l->addWidget(navegar, 0, Qt::AlignHCenter);
+  }
 
+  // What was spent: the total, the comparison, each one's part and the chart.
+  void armar_cifras(QVBoxLayout* l) {
     auto* total = new QWidget;
     auto* lt = columna(total, rem(0.25));
     lt->addWidget(leyenda(QStringLiteral("Gastaste")), 0, Qt::AlignHCenter);
@@ -93,7 +106,10 @@ class PaginaResumen : public Pagina {
 
     grafico_ = new GraficoDelPeriodo;
     l->addWidget(grafico_);
+  }
 
+  // What came in and what was lost in the period.
+  void armar_ingresos(QVBoxLayout* l) {
     QFrame* ingresos = seccion();
     ingresos->layout()->setSpacing(rem(0.25));
     entro_ = con_id(leyenda(QString()), "entro");
@@ -101,17 +117,19 @@ class PaginaResumen : public Pagina {
     ingresos->layout()->addWidget(entro_);
     ingresos->layout()->addWidget(perdido_);
     l->addWidget(ingresos);
+  }
 
-    l->addWidget(vista_aviso(app));
-
+  // The period's purchases, or the line that says there are none.
+  void armar_lista(QVBoxLayout* l) {
     sin_compras_ = con_id(leyenda(QStringLiteral("No hay compras anotadas en este período.")), "sin-compras");
     l->addWidget(sin_compras_);
     lista_ = new ListaDeFilas(rem(0.75));
-    filas_ = std::make_unique<FilasDeGastos>(app, lista_);
+    filas_ = std::make_unique<FilasDeGastos>(app_, lista_);
     l->addWidget(lista_);
     l->addStretch(1);
   }
 
+ public:
   void refrescar(Refresco que) override {
     if (que == Refresco::Texto) return;  // nothing here follows typed text
     const Periodo periodo = app_.periodo;
