@@ -219,7 +219,6 @@ class PaginaAnotar : public Pagina {
 }  // namespace
 
 std::unique_ptr<Pagina> pagina_anotar(TarveloApp& app, QWidget* contenido) {
-  app.acciones.anotar_gasto = anotar_gasto;
   return std::make_unique<PaginaAnotar>(app, contenido);
 }
 

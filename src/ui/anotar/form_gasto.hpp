@@ -47,11 +47,10 @@ struct FormGasto {
   QLineEdit* campo_hora = nullptr;
 };
 
-// A part row's amount input: placeholder "0", Enter runs the screen's `anotar_gasto`.
+// A part row's amount input: placeholder "0", Enter runs `anotar_gasto`.
 QLineEdit* crear_campo_de_parte(TarveloApp& app);
 
-// One row on `inicial`; every input empty, Enter in any of them runs the screen's
-// `anotar_gasto` (AccionesDeEnter).
+// One row on `inicial`; every input empty, Enter in any of them runs `anotar_gasto`.
 FormGasto crear_form_gasto(TarveloApp& app, Origen inicial);
 
 }  // namespace tarvelo

@@ -121,8 +121,6 @@ class PaginaDeudas : public Pagina {
 }  // namespace
 
 std::unique_ptr<Pagina> pagina_deudas(TarveloApp& app, QWidget* contenido) {
-  app.acciones.anotar_deuda = anotar_deuda;
-  app.acciones.confirmar_pago = confirmar_pago;
   return std::make_unique<PaginaDeudas>(app, contenido);
 }
 

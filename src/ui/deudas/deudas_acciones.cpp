@@ -85,4 +85,6 @@ void elegir_sale_de(TarveloApp& app, Id cuenta) { app.form_deuda.sale_de = cuent
 
 void poner_entro_a(TarveloApp& app, std::optional<Id> cuenta) { app.form_deuda.entro_a = cuenta; }
 
+void elegir_modo_deuda(TarveloApp& app, bool en_cuotas) { app.form_deuda.en_cuotas = en_cuotas; }
+
 }  // namespace tarvelo

@@ -22,5 +22,6 @@ void confirmar_pago(TarveloApp& app);
 // The choosers' setters; the chooser's click asks for the refresh.
 void elegir_sale_de(TarveloApp& app, Id cuenta);
 void poner_entro_a(TarveloApp& app, std::optional<Id> cuenta);
+void elegir_modo_deuda(TarveloApp& app, bool en_cuotas);
 
 }  // namespace tarvelo

@@ -26,7 +26,7 @@ FormPago::FormPago(TarveloApp& app) : app_(app) {
   la->addWidget(sale);
   la->addStretch(1);
   columna_->addWidget(arriba);
-  cuentas_ = new ElegirCuentaVivo(app, QStringLiteral("sale de"), QStringLiteral("pago"), elegir_sale_de);
+  cuentas_ = new ElegirCuentaVivo(app.libro, QStringLiteral("sale de"), QStringLiteral("pago"), app.al_elegir(elegir_sale_de));
   columna_->addWidget(cuentas_);
 
   auto* botones = new QWidget;

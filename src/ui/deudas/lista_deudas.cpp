@@ -4,7 +4,8 @@
 
 #include "dinero/dinero.hpp"
 #include "modelo/deudas.hpp"
-#include "ui/deudas/tarjeta_deuda.hpp"
+#include "ui/deudas/ficha_deuda.hpp"
+#include "ui/piezas/linea_recortada.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/shell/app.hpp"
 
@@ -73,8 +74,8 @@ void FilasDeDeudas::medir() {
     return alto;
   };
   Medidas m;
-  m.base_sin_cuotas = alto_de(tarjeta_de_deuda(app_, muestra(false), 0));
-  m.base_con_cuotas = alto_de(tarjeta_de_deuda(app_, muestra(true), 0));
+  m.base_sin_cuotas = alto_de(ficha_de_deuda(app_, muestra(false), 0));
+  m.base_con_cuotas = alto_de(ficha_de_deuda(app_, muestra(true), 0));
   // A payment row is as high as its armed delete button, its trash icon or its text.
   m.fila = std::max({28, alto_de(boton_secundario(QString(), QStringLiteral("¿Borrar?"))),
                      alto_de(new LineaRecortada(QStringLiteral("X"), "leyenda"))});
@@ -93,20 +94,20 @@ QWidget* FilasDeDeudas::construir(std::size_t i) {
   const std::optional<VistaDeDeuda> v = vista(i);
   if (!v) return nullptr;  // the book changed: the refresh on its way lists it anew
   if (!medidas_) medir();
-  TarjetaDeDeuda* t = tarjeta_de_deuda(app_, *v, medidas_->fila);
+  FichaDeDeuda* t = ficha_de_deuda(app_, *v, medidas_->fila);
   if (lleva_form(i)) t->poner_form_pago(form_pago_);
   return t;
 }
 
 bool FilasDeDeudas::igual(std::size_t i, QWidget* fila) {
-  auto* t = static_cast<TarjetaDeDeuda*>(fila);
+  auto* t = static_cast<FichaDeDeuda*>(fila);
   const std::optional<VistaDeDeuda> v = vista(i);
   if (!v || !(t->vista() == *v)) return false;
   t->poner_form_pago(lleva_form(i) ? form_pago_ : nullptr);
   return true;
 }
 
-void FilasDeDeudas::soltando(QWidget* fila) { static_cast<TarjetaDeDeuda*>(fila)->poner_form_pago(nullptr); }
+void FilasDeDeudas::soltando(QWidget* fila) { static_cast<FichaDeDeuda*>(fila)->poner_form_pago(nullptr); }
 
 QString FilasDeDeudas::nombre(std::size_t i) const {
   const std::optional<VistaDeDeuda> v = vista(i);

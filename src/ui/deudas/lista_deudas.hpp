@@ -13,7 +13,7 @@
 namespace tarvelo {
 
 class TarveloApp;
-class TarjetaDeDeuda;
+class FichaDeDeuda;
 
 class FilasDeDeudas : public FilasDeLista {
  public:

@@ -7,7 +7,7 @@
 
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/deudas/deudas_logica.hpp"
-#include "ui/deudas/tarjeta_deuda.hpp"
+#include "ui/piezas/linea_recortada.hpp"
 #include "ui/piezas/campos.hpp"
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/elegir_vivo.hpp"
@@ -59,8 +59,8 @@ class FilaDeCampos : public QWidget {
 
 std::array<Pulsable*, 2> elegir_forma_de_pago(TarveloApp& app) {
   const bool actual = app.form_deuda.en_cuotas;
-  return {opcion_con_accion(app, false, QStringLiteral("Un solo pago"), actual, elegir_modo_deuda),
-          opcion_con_accion(app, true, QStringLiteral("En cuotas"), actual, elegir_modo_deuda)};
+  return {opcion_con_accion(false, QStringLiteral("Un solo pago"), actual, app.al_elegir(elegir_modo_deuda)),
+          opcion_con_accion(true, QStringLiteral("En cuotas"), actual, app.al_elegir(elegir_modo_deuda))};
 }
 
 NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {

@@ -15,6 +15,7 @@
 #include "ui/piezas/elegir.hpp"
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/plata/plata_acciones.hpp"
+#include "ui/resumen/resumen_acciones.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/revelar.hpp"
 #include "ui/shell/ventana.hpp"

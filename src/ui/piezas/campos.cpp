@@ -2,21 +2,21 @@
 
 #include "dinero/dinero.hpp"
 #include "texto/texto.hpp"
-#include "ui/shell/app.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/piezas/texto_en_pantalla.hpp"
 
 namespace tarvelo {
 
-QLineEdit* crear_campo(TarveloApp& app, const QString& placeholder, std::function<void()> al_enter) {
-  auto* campo = new QLineEdit(app.deposito);
+QLineEdit* crear_campo(QWidget* padre, const QString& placeholder, std::function<void()> al_cambiar,
+                       std::function<void()> al_enter) {
+  auto* campo = new QLineEdit(padre);
   campo->setPlaceholderText(placeholder);
   campo->setAccessibleName(placeholder);  // until a caption names it
   QPalette p = campo->palette();
   p.setColor(QPalette::PlaceholderText, QColor(0x6A, 0x6A, 0x6A));
   campo->setPalette(p);
-  QObject::connect(campo, &QLineEdit::textChanged, &app, [&app] { app.pedir_refresco(Refresco::Texto); });
-  QObject::connect(campo, &QLineEdit::returnPressed, &app, std::move(al_enter));
+  if (al_cambiar) QObject::connect(campo, &QLineEdit::textChanged, campo, std::move(al_cambiar));
+  if (al_enter) QObject::connect(campo, &QLineEdit::returnPressed, campo, std::move(al_enter));
   return campo;
 }
 

@@ -9,11 +9,10 @@
 
 namespace tarvelo {
 
-class TarveloApp;
-
-// A new empty input showing `placeholder`: a change of its text refreshes what depends on
-// typed text, Enter runs `al_enter`. Both connections end with the input or the view.
-QLineEdit* crear_campo(TarveloApp& app, const QString& placeholder, std::function<void()> al_enter);
+// A new empty input in `padre` showing `placeholder`: a change of its text runs `al_cambiar`,
+// Enter runs `al_enter` (either may be empty). Both connections end with the input.
+QLineEdit* crear_campo(QWidget* padre, const QString& placeholder, std::function<void()> al_cambiar,
+                       std::function<void()> al_enter);
 
 // The whole text without the Unicode white space at both ends.
 std::string leer_texto(const QLineEdit* campo);

@@ -3,14 +3,15 @@
 // is selected; a click writes the field it edits and asks for a refresh. No chooser click
 // touches the status or the pending delete.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include <QWidget>
 
 #include "modelo/libro.hpp"
-#include "ui/shell/app.hpp"
 #include "ui/piezas/estilo.hpp"
+#include "ui/piezas/piezas.hpp"
 #include "ui/piezas/pulsable.hpp"
 
 namespace tarvelo {
@@ -20,25 +21,24 @@ const char* mostrar_persona(Persona p);  // "Ella", "Yo"
 // A pill toggle, with a dot in the owner's colour when `punto` is given.
 Pulsable* chip(const QString& id, const QString& etiqueta, std::optional<estilo::Rgb> punto, bool elegido);
 
-using AlElegirCuenta = void (*)(TarveloApp&, Id);
-using AlElegirPersona = void (*)(TarveloApp&, Persona);
+// What a click on a chooser does with the value chosen (the root view's `al_elegir` also
+// asks for the refresh).
+using AlElegirCuenta = std::function<void(Id)>;
+using AlElegirPersona = std::function<void(Persona)>;
 
 // One option "{prefijo}-Ella" or "{prefijo}-Yo" labelled with the partner's name; the
 // caller puts both in one `recuadro`.
-Pulsable* elegir_persona(const QString& prefijo, TarveloApp& app, Persona elegida, AlElegirPersona al_elegir,
+Pulsable* elegir_persona(const QString& prefijo, const Libro& libro, Persona elegida, AlElegirPersona al_elegir,
                          Persona persona);
-
-// The click bodies of the fixed option sets.
-void elegir_tipo_cuenta(TarveloApp& app, TipoCuenta tipo);
-void elegir_tipo_ingreso(TarveloApp& app, TipoIngreso tipo);
-void elegir_modo_deuda(TarveloApp& app, bool en_cuotas);
-void elegir_semana_o_mes(TarveloApp& app, Periodo periodo);
 
 // One `opcion` labelled and named `etiqueta`, selected when `valor` is `actual`; its click
 // runs `al_elegir` with `valor`.
 template <class T>
-Pulsable* opcion_con_accion(TarveloApp& app, T valor, const QString& etiqueta, T actual,
-                            void (*al_elegir)(TarveloApp&, T));
+Pulsable* opcion_con_accion(T valor, const QString& etiqueta, T actual, std::function<void(T)> al_elegir) {
+  Pulsable* o = opcion(etiqueta, etiqueta, valor == actual);
+  QObject::connect(o, &Pulsable::pulsado, o, [valor, al_elegir = std::move(al_elegir)] { al_elegir(valor); });
+  return o;
+}
 
 // A toggle of a fixed set with the value it chooses: the set's order is written once, where
 // the toggles are made, and marking the selection reads the values they carry.
@@ -52,11 +52,6 @@ template <class T>
 void marcar_elegido(const std::vector<OpcionDe<T>>& opciones, T elegido) {
   for (const OpcionDe<T>& o : opciones) o.boton->poner_elegido(o.valor == elegido);
 }
-
-// "Efectivo", "Banco", "Billetera virtual", "Tarjeta de crédito" as chips on `tipo_cuenta_form`.
-std::vector<OpcionDe<TipoCuenta>> chips_tipo_cuenta(TarveloApp& app);
-// "Sueldo", "Otro ingreso", "Ya tenía" as options on `tipo_ingreso_form`.
-std::vector<OpcionDe<TipoIngreso>> chips_tipo_ingreso(TarveloApp& app);
 
 // "{nombre}: {plata}" in a pill of the person's colour; "sin cargar" before any money, the
 // text red when the money is below zero.

@@ -8,36 +8,33 @@
 
 namespace tarvelo {
 
-ElegirCuentaVivo::ElegirCuentaVivo(TarveloApp& app, const QString& nombre, const QString& prefijo,
+ElegirCuentaVivo::ElegirCuentaVivo(const Libro& libro, const QString& nombre, const QString& prefijo,
                                    AlElegirCuenta al_elegir)
     : ChipsVivos<Id>(nombre, [prefijo](const Id& id) { return QStringLiteral("%1-%2").arg(prefijo).arg(id); },
-                     [&app, al_elegir](const Id& id) {
-                       al_elegir(app, id);
-                       app.pedir_refresco();
-                     }),
-      app_(app) {}
+                     [al_elegir = std::move(al_elegir)](const Id& id) { al_elegir(id); }),
+      libro_(libro) {}
 
 void ElegirCuentaVivo::mostrar(const NombresDeCuentas& nombres, Id elegida) {
   std::vector<ItemElegir<Id>> items;
-  for (const Cuenta& c : app_.libro.cuentas) {
+  for (const Cuenta& c : libro_.cuentas) {
     if (c.tipo != TipoCuenta::Tarjeta) items.push_back({c.id, nombres.nombre(c.id), color_de_persona(c.dueno)});
   }
   ChipsVivos<Id>::mostrar(items, elegida);
 }
 
-ElegirPersonaVivo::ElegirPersonaVivo(TarveloApp& app, QString nombre, QString prefijo, AlElegirPersona al_elegir)
-    : app_(app), nombre_(std::move(nombre)), prefijo_(std::move(prefijo)), al_elegir_(al_elegir) {
+ElegirPersonaVivo::ElegirPersonaVivo(const Libro& libro, QString nombre, QString prefijo, AlElegirPersona al_elegir)
+    : libro_(libro), nombre_(std::move(nombre)), prefijo_(std::move(prefijo)), al_elegir_(al_elegir) {
   caja_ = columna(this, 0);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void ElegirPersonaVivo::mostrar(Persona elegida) {
-  std::pair<std::string, std::string> nombres{app_.libro.nombre_ella, app_.libro.nombre_yo};
+  std::pair<std::string, std::string> nombres{libro_.nombre_ella, libro_.nombre_yo};
   if (recuadro_ == nullptr || nombres != nombres_) {
     if (recuadro_ != nullptr) soltar(recuadro_);
     recuadro_ = recuadro(nombre_);
-    ella_ = elegir_persona(prefijo_, app_, elegida, al_elegir_, Persona::Ella);
-    yo_ = elegir_persona(prefijo_, app_, elegida, al_elegir_, Persona::Yo);
+    ella_ = elegir_persona(prefijo_, libro_, elegida, al_elegir_, Persona::Ella);
+    yo_ = elegir_persona(prefijo_, libro_, elegida, al_elegir_, Persona::Yo);
     recuadro_->agregar(ella_);
     recuadro_->agregar(yo_);
     caja_->addWidget(recuadro_);

@@ -76,21 +76,21 @@ class ChipsVivos : public GrupoDeOpciones {
 // The account chooser "{prefijo}-{id}": every account that is not a card, in book order.
 class ElegirCuentaVivo : public ChipsVivos<Id> {
  public:
-  ElegirCuentaVivo(TarveloApp& app, const QString& nombre, const QString& prefijo, AlElegirCuenta al_elegir);
+  ElegirCuentaVivo(const Libro& libro, const QString& nombre, const QString& prefijo, AlElegirCuenta al_elegir);
   void mostrar(const NombresDeCuentas& nombres, Id elegida);
 
  private:
-  TarveloApp& app_;
+  const Libro& libro_;
 };
 
 // The two options "{prefijo}-Ella" and "{prefijo}-Yo" in one frame, labelled with the names.
 class ElegirPersonaVivo : public QWidget {
  public:
-  ElegirPersonaVivo(TarveloApp& app, QString nombre, QString prefijo, AlElegirPersona al_elegir);
+  ElegirPersonaVivo(const Libro& libro, QString nombre, QString prefijo, AlElegirPersona al_elegir);
   void mostrar(Persona elegida);
 
  private:
-  TarveloApp& app_;
+  const Libro& libro_;
   QString nombre_;
   QString prefijo_;
   AlElegirPersona al_elegir_;

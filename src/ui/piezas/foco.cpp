@@ -167,4 +167,13 @@ QWidget* enfocable_por_id(QWidget* raiz, const QString& id) {
   return nullptr;
 }
 
+void ocultar_sin_mover_la_vista(QWidget* w) {
+  // Hiding the focused widget hands the focus on, and the scroll area would then jump to
+  // wherever the focus landed, far from what the user was looking at.
+  if (QWidget* foco = QApplication::focusWidget(); foco != nullptr && (foco == w || w->isAncestorOf(foco))) {
+    foco->clearFocus();
+  }
+  w->hide();
+}
+
 }  // namespace tarvelo

@@ -33,4 +33,8 @@ void devolver_foco(QWidget* raiz, const QString& id, QPoint donde);
 // The shown widget under `raiz` named `id` that Tab can reach, or null.
 QWidget* enfocable_por_id(QWidget* raiz, const QString& id);
 
+// Hides `w`; when it holds the keyboard focus the focus is dropped rather than handed on,
+// so that the page does not scroll to the next input.
+void ocultar_sin_mover_la_vista(QWidget* w);
+
 }  // namespace tarvelo

@@ -17,6 +17,7 @@
 #include "ui/piezas/foco.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/piezas/aislado.hpp"
+#include "ui/plata/elegir_tipo.hpp"
 #include "ui/plata/plata_acciones.hpp"
 #include "ui/plata/plata_listas.hpp"
 #include "ui/plata/plata_logica.hpp"
@@ -97,7 +98,7 @@ class PaginaPlata : public Pagina {
     auto* quien = new QWidget;
     auto* lq = columna(quien, rem(0.25));
     lq->addWidget(leyenda(QStringLiteral("¿De quién?")));
-    dueno_ = new ElegirPersonaVivo(app_, QStringLiteral("¿De quién?"), QStringLiteral("dueno"), elegir_dueno);
+    dueno_ = new ElegirPersonaVivo(app_.libro, QStringLiteral("¿De quién?"), QStringLiteral("dueno"), app_.al_elegir(elegir_dueno));
     lq->addWidget(dueno_);
     ln->addWidget(quien, 0, Qt::AlignBottom);
     lf->addWidget(nombre_y_dueno);
@@ -131,7 +132,7 @@ class PaginaPlata : public Pagina {
     for (const OpcionDe<TipoIngreso>& o : tipos_ingreso_) marco->agregar(o.boton);
     ls->addWidget(marco, 0, Qt::AlignLeft);
     ls->addWidget(leyenda(QStringLiteral("Entró a")));
-    cuenta_ingreso_ = new ElegirCuentaVivo(app_, QStringLiteral("Entró a"), QStringLiteral("ingreso"), elegir_cuenta_ingreso);
+    cuenta_ingreso_ = new ElegirCuentaVivo(app_.libro, QStringLiteral("Entró a"), QStringLiteral("ingreso"), app_.al_elegir(elegir_cuenta_ingreso));
     ls->addWidget(cuenta_ingreso_);
 
     auto* campos = new QWidget;
@@ -155,10 +156,10 @@ class PaginaPlata : public Pagina {
     ls->addWidget(leyenda(QStringLiteral(
         "Sacaron del cajero, cargaron la billetera, se pasaron plata entre ustedes… No cuenta como gasto.")));
     ls->addWidget(leyenda(QStringLiteral("De")));
-    pase_de_ = new ElegirCuentaVivo(app_, QStringLiteral("De"), QStringLiteral("pase-de"), elegir_pase_de);
+    pase_de_ = new ElegirCuentaVivo(app_.libro, QStringLiteral("De"), QStringLiteral("pase-de"), app_.al_elegir(elegir_pase_de));
     ls->addWidget(pase_de_);
     ls->addWidget(leyenda(QStringLiteral("A")));
-    pase_a_ = new ElegirCuentaVivo(app_, QStringLiteral("A"), QStringLiteral("pase-a"), elegir_pase_a);
+    pase_a_ = new ElegirCuentaVivo(app_.libro, QStringLiteral("A"), QStringLiteral("pase-a"), app_.al_elegir(elegir_pase_a));
     ls->addWidget(pase_a_);
 
     auto* monto = new QWidget;
@@ -179,7 +180,7 @@ class PaginaPlata : public Pagina {
     auto* ls = capa(s);
     ls->addWidget(titulo(QStringLiteral("¿Cuadra la plata?")));
     ls->addWidget(leyenda(QStringLiteral("Contá lo que hay de verdad. Si falta, queda anotado como plata perdida.")));
-    contar_ = new ElegirCuentaVivo(app_, QStringLiteral("Cuenta a contar"), QStringLiteral("contar"), elegir_cuenta_contar);
+    contar_ = new ElegirCuentaVivo(app_.libro, QStringLiteral("Cuenta a contar"), QStringLiteral("contar"), app_.al_elegir(elegir_cuenta_contar));
     ls->addWidget(contar_);
     auto* fila_conteo = new QWidget;
     auto* lf = fila(fila_conteo, rem(0.5));
@@ -294,10 +295,6 @@ class PaginaPlata : public Pagina {
 }  // namespace
 
 std::unique_ptr<Pagina> pagina_plata(TarveloApp& app, QWidget* contenido) {
-  app.acciones.cuadrar_plata = cuadrar_plata;
-  app.acciones.pasar_plata = pasar_plata;
-  app.acciones.guardar_cuenta = guardar_cuenta;
-  app.acciones.anotar_ingreso = anotar_ingreso;
   return std::make_unique<PaginaPlata>(app, contenido);
 }
 

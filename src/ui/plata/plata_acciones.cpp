@@ -136,5 +136,7 @@ void elegir_pase_de(TarveloApp& app, Id cuenta) { app.form_plata.pase_de = cuent
 void elegir_pase_a(TarveloApp& app, Id cuenta) { app.form_plata.pase_a = cuenta; }
 void elegir_cuenta_contar(TarveloApp& app, Id cuenta) { app.form_plata.cuenta_contar = cuenta; }
 void elegir_dueno(TarveloApp& app, Persona persona) { app.form_plata.dueno_form = persona; }
+void elegir_tipo_cuenta(TarveloApp& app, TipoCuenta tipo) { app.form_plata.tipo_cuenta_form = tipo; }
+void elegir_tipo_ingreso(TarveloApp& app, TipoIngreso tipo) { app.form_plata.tipo_ingreso_form = tipo; }
 
 }  // namespace tarvelo

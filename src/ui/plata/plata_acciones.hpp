@@ -29,5 +29,7 @@ void elegir_pase_de(TarveloApp& app, Id cuenta);
 void elegir_pase_a(TarveloApp& app, Id cuenta);
 void elegir_cuenta_contar(TarveloApp& app, Id cuenta);
 void elegir_dueno(TarveloApp& app, Persona persona);
+void elegir_tipo_cuenta(TarveloApp& app, TipoCuenta tipo);
+void elegir_tipo_ingreso(TarveloApp& app, TipoIngreso tipo);
 
 }  // namespace tarvelo

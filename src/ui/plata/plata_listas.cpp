@@ -122,7 +122,7 @@ class RenglonDeCuenta : public QLayout {
 
 }  // namespace
 
-QWidget* tarjeta_de_cuenta(TarveloApp& app, const VistaDeCuenta& c) {
+QWidget* renglon_de_cuenta(TarveloApp& app, const VistaDeCuenta& c) {
   auto* fila_cuenta = new QWidget;
   auto* l = new RenglonDeCuenta(fila_cuenta, rem(0.5));
   // "tarjeta" stays beside the name, so that what a card owes has the whole line under it.
@@ -180,7 +180,7 @@ void ColumnaDePersona::mostrar(const VistaDePersona& v) {
   for (QWidget* w : widgets_) soltar(w);
   widgets_.clear();
   for (const VistaDeCuenta& c : v.cuentas) {
-    widgets_.push_back(tarjeta_de_cuenta(app_, c));
+    widgets_.push_back(renglon_de_cuenta(app_, c));
     filas_->addWidget(widgets_.back());
     widgets_.back()->show();
   }

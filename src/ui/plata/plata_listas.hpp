@@ -19,7 +19,7 @@ namespace tarvelo {
 class TarveloApp;
 
 // One account row: the stored name, "tarjeta" for a card, its figure and the pencil "cuenta-{id}".
-QWidget* tarjeta_de_cuenta(TarveloApp& app, const VistaDeCuenta& cuenta);
+QWidget* renglon_de_cuenta(TarveloApp& app, const VistaDeCuenta& cuenta);
 
 // The card of one person: dot and name, the total, then one row per account.
 class ColumnaDePersona : public QFrame {

@@ -8,7 +8,7 @@
 
 #include "modelo/resumen.hpp"
 #include "ui/piezas/estilo.hpp"
-#include "ui/shell/app.hpp"
+#include "ui/shell/estado.hpp"
 
 class QHBoxLayout;
 

@@ -16,7 +16,7 @@
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
-#include "ui/resumen/fila_de_resumen.hpp"
+#include "ui/resumen/cifra_del_periodo.hpp"
 #include "ui/resumen/grafico.hpp"
 #include "ui/resumen/resumen_acciones.hpp"
 #include "ui/resumen/resumen_logica.hpp"
@@ -39,10 +39,20 @@ class PaginaResumen : public Pagina {
  public:
   PaginaResumen(TarveloApp& app, QWidget* contenido) : app_(app) {
     auto* l = static_cast<QVBoxLayout*>(contenido->layout());
+    armar_periodo(l);
+    armar_cifras(l);
+    armar_ingresos(l);
+    l->addWidget(vista_aviso(app));
+    armar_lista(l);
+  }
 
+ private:
+  // "Semana" / "Mes" and the arrows around the period's label.
+  void armar_periodo(QVBoxLayout* l) {
+    TarveloApp& app = app_;
     GrupoDeOpciones* opciones = recuadro(QStringLiteral("Período"));
-    semana_ = opcion_con_accion(app, Periodo::Semana, QStringLiteral("Semana"), app.periodo, elegir_semana_o_mes);
-    mes_ = opcion_con_accion(app, Periodo::Mes, QStringLiteral("Mes"), app.periodo, elegir_semana_o_mes);
+    semana_ = opcion_con_accion(Periodo::Semana, QStringLiteral("Semana"), app.periodo, app.al_elegir(elegir_semana_o_mes));
+    mes_ = opcion_con_accion(Periodo::Mes, QStringLiteral("Mes"), app.periodo, app.al_elegir(elegir_semana_o_mes));
     opciones->agregar(semana_);
     opciones->agregar(mes_);
     l->addWidget(opciones, 0, Qt::AlignHCenter);
@@ -68,7 +78,10 @@ class PaginaResumen : public Pagina {
     ln->addWidget(etiqueta_);
     ln->addWidget(siguiente);
     l->addWidget(navegar, 0, Qt::AlignHCenter);
+  }
 
+  // What was spent: the total, the comparison, each one's part and the chart.
+  void armar_cifras(QVBoxLayout* l) {
     auto* total = new QWidget;
     auto* lt = columna(total, rem(0.25));
     lt->addWidget(leyenda(QStringLiteral("Gastaste")), 0, Qt::AlignHCenter);
@@ -82,18 +95,21 @@ class PaginaResumen : public Pagina {
 
     auto* cifras = new QWidget;
     auto* lc = fila(cifras, rem(0.5));
-    ella_ = new FilaDeResumen(color_de_persona(Persona::Ella), QString(), 0);
-    yo_ = new FilaDeResumen(color_de_persona(Persona::Yo), QString(), 0);
-    prestada_ = new FilaDeResumen(estilo::ambar, QStringLiteral("Prestada"), 0);
+    ella_ = new CifraDelPeriodo(color_de_persona(Persona::Ella), QString(), 0);
+    yo_ = new CifraDelPeriodo(color_de_persona(Persona::Yo), QString(), 0);
+    prestada_ = new CifraDelPeriodo(estilo::ambar, QStringLiteral("Prestada"), 0);
     con_id(ella_->monto, "gastado-ella");
     con_id(yo_->monto, "gastado-yo");
     con_id(prestada_->monto, "total-prestado");
-    for (FilaDeResumen* f : {ella_, yo_, prestada_}) lc->addWidget(f, 1);
+    for (CifraDelPeriodo* f : {ella_, yo_, prestada_}) lc->addWidget(f, 1);
     l->addWidget(cifras);
 
     grafico_ = new GraficoDelPeriodo;
     l->addWidget(grafico_);
+  }
 
+  // What came in and what was lost in the period.
+  void armar_ingresos(QVBoxLayout* l) {
     QFrame* ingresos = seccion();
     ingresos->layout()->setSpacing(rem(0.25));
     entro_ = con_id(leyenda(QString()), "entro");
@@ -101,17 +117,19 @@ class PaginaResumen : public Pagina {
     ingresos->layout()->addWidget(entro_);
     ingresos->layout()->addWidget(perdido_);
     l->addWidget(ingresos);
+  }
 
-    l->addWidget(vista_aviso(app));
-
+  // The period's purchases, or the line that says there are none.
+  void armar_lista(QVBoxLayout* l) {
     sin_compras_ = con_id(leyenda(QStringLiteral("No hay compras anotadas en este período.")), "sin-compras");
     l->addWidget(sin_compras_);
     lista_ = new ListaDeFilas(rem(0.75));
-    filas_ = std::make_unique<FilasDeGastos>(app, lista_);
+    filas_ = std::make_unique<FilasDeGastos>(app_, lista_);
     l->addWidget(lista_);
     l->addStretch(1);
   }
 
+ public:
   void refrescar(Refresco que) override {
     if (que == Refresco::Texto) return;  // nothing here follows typed text
     const Periodo periodo = app_.periodo;
@@ -153,9 +171,9 @@ class PaginaResumen : public Pagina {
   QLabel* etiqueta_;
   QLabel* total_;
   QLabel* comparacion_;
-  FilaDeResumen* ella_;
-  FilaDeResumen* yo_;
-  FilaDeResumen* prestada_;
+  CifraDelPeriodo* ella_;
+  CifraDelPeriodo* yo_;
+  CifraDelPeriodo* prestada_;
   GraficoDelPeriodo* grafico_;
   QLabel* entro_;
   QLabel* perdido_;

@@ -14,4 +14,9 @@ void periodo_siguiente(TarveloApp& app) {
   app.pedir_refresco();
 }
 
+void elegir_semana_o_mes(TarveloApp& app, Periodo periodo) {
+  app.periodo = periodo;
+  app.periodo_atras = 0;
+}
+
 }  // namespace tarvelo

@@ -10,7 +10,7 @@
 #include "fechas/fechas.hpp"
 #include "modelo/libro.hpp"
 #include "ui/piezas/colores.hpp"
-#include "ui/shell/app.hpp"
+#include "ui/shell/estado.hpp"
 
 namespace tarvelo {
 

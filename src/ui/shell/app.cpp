@@ -53,8 +53,8 @@ TarveloApp::TarveloApp(ResultadoDatos<LibroAbierto> abierto, QWidget* padre) : Q
   form_gasto = crear_form_gasto(*this, Origen::de_cuenta(cuenta_por_defecto(libro)));
   form_plata = crear_form_plata(*this);
   form_deuda = crear_form_deuda(*this);
-  campo_nombre_ella = crear_campo(*this, QStringLiteral("Nombre"), [this] { guardar_nombres(); });
-  campo_nombre_yo = crear_campo(*this, QStringLiteral("Tu nombre"), [this] { guardar_nombres(); });
+  campo_nombre_ella = nuevo_campo(QStringLiteral("Nombre"), [this] { guardar_nombres(); });
+  campo_nombre_yo = nuevo_campo(QStringLiteral("Tu nombre"), [this] { guardar_nombres(); });
   poner_texto(campo_nombre_ella, libro.nombre_ella);
   poner_texto(campo_nombre_yo, libro.nombre_yo);
   form_gasto.campo_detalle->setFocus();
@@ -69,6 +69,10 @@ TarveloApp::TarveloApp(ResultadoDatos<LibroAbierto> abierto, QWidget* padre) : Q
 }
 
 TarveloApp::~TarveloApp() = default;
+
+QLineEdit* TarveloApp::nuevo_campo(const QString& placeholder, std::function<void()> al_enter) {
+  return crear_campo(deposito, placeholder, [this] { pedir_refresco(Refresco::Texto); }, std::move(al_enter));
+}
 
 void TarveloApp::pedir_refresco(Refresco que) {
   if (pendiente_) {

@@ -14,15 +14,15 @@
 //   `Texto`: only the visible page's `refrescar(Refresco::Texto)` runs, which must update
 //   just what depends on typed text (totals, captions) and stay cheap.
 // - Text inputs are the `QLineEdit`s of the form states, created once here by
-//   `crear_campo` and kept in a hidden holder until a page places them in its layout once.
+//   `nuevo_campo` and kept in a hidden holder until a page places them in its layout once.
 //   A refresh never recreates them, so focus, caret and scroll position stay put.
 // - A page is one folder (anotar/, resumen/, plata/, deudas/) whose page file has one function
 //   `std::unique_ptr<Pagina> pagina_xxx(TarveloApp& app, QWidget* contenido)`. It builds
 //   the page's widgets into `contenido` (a column inside the page's scroll container
 //   "xxx-scroll") once, the first time the page is shown, and returns the object whose
 //   `refrescar` rebuilds its lists and updates its figures from the state; null when the
-//   page has nothing to refresh. The page's saving handlers go into `acciones` there too,
-//   so that Enter in the form inputs created here runs them.
+//   page has nothing to refresh. Enter in a form input runs its page's saving handler,
+//   given where the form's inputs are made.
 // - Saving handlers follow `aplicar`: clone the book, run the rule, save, replace.
 // - Element ids are `objectName`s. Today and now come from `reloj`, never the clock; a
 //   timer asks for a full refresh when `reloj` reaches the next day.
@@ -45,6 +45,7 @@
 #include "ui/deudas/form_deuda.hpp"
 #include "ui/anotar/form_gasto.hpp"
 #include "ui/plata/form_plata.hpp"
+#include "ui/shell/estado.hpp"
 #include "ui/shell/revelar.hpp"
 
 class QLineEdit;
@@ -56,38 +57,12 @@ namespace tarvelo {
 class Pulsable;
 class Punto;
 
-enum class Pantalla : std::uint8_t { Anotar, Resumen, Plata, Deudas, Ajustes, AcercaDe };
-inline constexpr int cantidad_de_pantallas = 6;
-
-struct Aviso {
-  enum class Tipo : std::uint8_t { Info, Error };
-  Tipo tipo = Tipo::Info;
-  std::string texto;
-  friend bool operator==(const Aviso&, const Aviso&) = default;
-};
-
-enum class Periodo : std::uint8_t { Semana = 0, Mes = 1 };
-inline constexpr std::uint32_t periodo_atras_maximo = 600;
-
 enum class Refresco : std::uint8_t { Texto, Todo };
 
 class Pagina {
  public:
   virtual ~Pagina() = default;
   virtual void refrescar(Refresco que) = 0;
-};
-
-using Accion = void (*)(TarveloApp&);
-
-// The saving handlers that Enter runs in the form inputs; each screen sets its own.
-struct AccionesDeEnter {
-  Accion anotar_gasto = nullptr;
-  Accion cuadrar_plata = nullptr;
-  Accion pasar_plata = nullptr;
-  Accion guardar_cuenta = nullptr;
-  Accion anotar_ingreso = nullptr;
-  Accion anotar_deuda = nullptr;
-  Accion confirmar_pago = nullptr;
 };
 
 class TarveloApp : public QWidget {
@@ -114,7 +89,6 @@ class TarveloApp : public QWidget {
   FormDeuda form_deuda;
   QLineEdit* campo_nombre_ella = nullptr;
   QLineEdit* campo_nombre_yo = nullptr;
-  AccionesDeEnter acciones;
   // The clock of every handler and figure: `ahora`, or a fixed moment in tests.
   std::function<FechaHora()> reloj = ahora;
   Fecha hoy() const { return reloj().fecha; }
@@ -130,6 +104,19 @@ class TarveloApp : public QWidget {
   // error status and keeps the book. In every case the pending delete is cleared and a
   // refresh asked for. Returns whether the book changed.
   bool aplicar(const std::function<Resultado<std::string>(Libro&)>& regla);
+
+  // A new input of this view: a change of its text refreshes what depends on typed text,
+  // Enter runs `al_enter`. Kept in `deposito` until a page places it.
+  QLineEdit* nuevo_campo(const QString& placeholder, std::function<void()> al_enter);
+
+  // A chooser's click: writes the value chosen through `cambio`, then asks for a refresh.
+  template <class T>
+  std::function<void(T)> al_elegir(void (*cambio)(TarveloApp&, T)) {
+    return [this, cambio](T valor) {
+      cambio(*this, valor);
+      pedir_refresco();
+    };
+  }
 
   void poner_aviso(Aviso::Tipo tipo, std::string texto);
   // Counts the statuses given: the banner tells a new one (even with the same text) from a
@@ -168,10 +155,5 @@ class TarveloApp : public QWidget {
   QTimer* medianoche_ = nullptr;
   Fecha dia_mostrado_{};
 };
-
-// Runs a screen's saving handler when it has one.
-inline void ejecutar(TarveloApp& app, Accion accion) {
-  if (accion) accion(app);
-}
 
 }  // namespace tarvelo

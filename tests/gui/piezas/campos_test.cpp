@@ -26,7 +26,7 @@ class CamposTest : public QObject {
     QFETCH(QString, leido);
     Entorno e;
     TarveloApp& app = e.abrir();
-    QLineEdit* campo = crear_campo(app, QStringLiteral("0"), {});
+    QLineEdit* campo = crear_campo(app.deposito, QStringLiteral("0"), {}, {});
     campo->setText(escrito);
     QCOMPARE(QString::fromStdString(leer_texto(campo)), leido);
     QCOMPARE(campo->text(), escrito);  // reading changes nothing
@@ -35,7 +35,7 @@ class CamposTest : public QObject {
   void poner_texto_reemplaza_y_vacio_deja_ver_el_placeholder() {
     Entorno e;
     TarveloApp& app = e.abrir();
-    QLineEdit* campo = crear_campo(app, QStringLiteral("¿Dónde?"), {});
+    QLineEdit* campo = crear_campo(app.deposito, QStringLiteral("¿Dónde?"), {}, {});
     poner_texto(campo, "Verdulería");
     QCOMPARE(campo->text(), QStringLiteral("Verdulería"));
     poner_texto(campo, "");
@@ -47,7 +47,7 @@ class CamposTest : public QObject {
     Entorno e;
     TarveloApp& app = e.abrir();
     int corridas = 0;
-    QLineEdit* campo = crear_campo(app, QStringLiteral("0"), [&corridas] { ++corridas; });
+    QLineEdit* campo = crear_campo(app.deposito, QStringLiteral("0"), {}, [&corridas] { ++corridas; });
     prueba::escribir(campo, QStringLiteral("12"));
     QCOMPARE(corridas, 0);
     QTest::keyClick(campo, Qt::Key_Return);
@@ -61,8 +61,8 @@ class CamposTest : public QObject {
     Entorno e;
     TarveloApp& app = e.abrir();
     int corridas = 0;
-    QLineEdit* campo = crear_campo(app, QStringLiteral("0"), [&corridas] { ++corridas; });
-    QLineEdit* otro = crear_campo(app, QStringLiteral("1"), [&corridas] { ++corridas; });
+    QLineEdit* campo = crear_campo(app.deposito, QStringLiteral("0"), {}, [&corridas] { ++corridas; });
+    QLineEdit* otro = crear_campo(app.deposito, QStringLiteral("1"), {}, [&corridas] { ++corridas; });
     QWidget panel;
     auto* l = new QVBoxLayout(&panel);
     l->addWidget(campo);

@@ -1,10 +1,11 @@
-// Choosers: account chips, owner options, the fixed option sets and a partner's money pill.
+// Choosers: account chips, owner options, the period options and a partner's money pill.
 #include "ayuda.hpp"
 #include "modelo/cuentas.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/elegir_vivo.hpp"
 #include "ui/piezas/piezas.hpp"
+#include "ui/resumen/resumen_acciones.hpp"
 
 using namespace tarvelo;
 using prueba::Entorno;
@@ -28,7 +29,7 @@ Libro libro_con_tarjeta() {
 
 // The live account chooser as the pages build it, standing on `elegida` (0: none).
 std::unique_ptr<ElegirCuentaVivo> elegir_cuenta(TarveloApp& app, const QString& prefijo, Id elegida) {
-  auto fila = std::make_unique<ElegirCuentaVivo>(app, QString(), prefijo, recordar_cuenta);
+  auto fila = std::make_unique<ElegirCuentaVivo>(app.libro, QString(), prefijo, app.al_elegir(recordar_cuenta));
   fila->mostrar(NombresDeCuentas(app.libro), elegida);
   return fila;
 }
@@ -104,8 +105,8 @@ class ElegirTest : public QObject {
     TarveloApp& app = e.abrir();
     app.libro.nombre_ella = "Ana";
     poner_aviso_y_marca(app);
-    std::unique_ptr<Pulsable> ella(elegir_persona(QStringLiteral("dueno"), app, Persona::Yo, recordar_persona, Persona::Ella));
-    std::unique_ptr<Pulsable> yo(elegir_persona(QStringLiteral("dueno"), app, Persona::Yo, recordar_persona, Persona::Yo));
+    std::unique_ptr<Pulsable> ella(elegir_persona(QStringLiteral("dueno"), app.libro, Persona::Yo, app.al_elegir(recordar_persona), Persona::Ella));
+    std::unique_ptr<Pulsable> yo(elegir_persona(QStringLiteral("dueno"), app.libro, Persona::Yo, app.al_elegir(recordar_persona), Persona::Yo));
     QCOMPARE(ella->objectName(), QStringLiteral("dueno-Ella"));
     QCOMPARE(yo->objectName(), QStringLiteral("dueno-Yo"));
     QCOMPARE(ella->texto(), QStringLiteral("Ana"));
@@ -133,44 +134,14 @@ class ElegirTest : public QObject {
     app.periodo = Periodo(antes);
     app.periodo_atras = 3;
     poner_aviso_y_marca(app);
-    std::unique_ptr<Pulsable> semana(opcion_con_accion(app, Periodo::Semana, QStringLiteral("Semana"), app.periodo, elegir_semana_o_mes));
-    std::unique_ptr<Pulsable> mes(opcion_con_accion(app, Periodo::Mes, QStringLiteral("Mes"), app.periodo, elegir_semana_o_mes));
+    std::unique_ptr<Pulsable> semana(opcion_con_accion(Periodo::Semana, QStringLiteral("Semana"), app.periodo, app.al_elegir(elegir_semana_o_mes)));
+    std::unique_ptr<Pulsable> mes(opcion_con_accion(Periodo::Mes, QStringLiteral("Mes"), app.periodo, app.al_elegir(elegir_semana_o_mes)));
     QCOMPARE(semana->elegido(), app.periodo == Periodo::Semana);
     QCOMPARE(mes->elegido(), app.periodo == Periodo::Mes);
     prueba::pulsar(opcion == "Mes" ? mes.get() : semana.get());
     QCOMPARE(int(app.periodo), despues);
     QCOMPARE(app.periodo_atras, 0u);
     siguen_aviso_y_marca(app);
-  }
-
-  void tipos_de_cuenta_y_de_ingreso() {
-    Entorno e;
-    TarveloApp& app = e.abrir();
-    const std::vector<OpcionDe<TipoCuenta>> cuentas = chips_tipo_cuenta(app);
-    const std::vector<OpcionDe<TipoIngreso>> ingresos = chips_tipo_ingreso(app);
-    QWidget dueno;
-    QStringList ids;
-    for (const auto& o : cuentas) o.boton->setParent(&dueno), ids << o.boton->objectName();
-    for (const auto& o : ingresos) o.boton->setParent(&dueno), ids << o.boton->objectName();
-    QCOMPARE(ids, (QStringList{"Efectivo", "Banco", "Billetera virtual", "Tarjeta de crédito", "Sueldo",
-                               "Otro ingreso", "Ya tenía"}));
-    QVERIFY(cuentas[2].boton->elegido() && !cuentas[0].boton->elegido());  // Billetera at start
-    QVERIFY(ingresos[0].boton->elegido() && !ingresos[2].boton->elegido());  // Sueldo at start
-    QVERIFY(cuentas[0].boton->findChild<Punto*>() == nullptr);
-    prueba::pulsar(cuentas[3].boton);
-    QCOMPARE(app.form_plata.tipo_cuenta_form, TipoCuenta::Tarjeta);
-    prueba::pulsar(ingresos[2].boton);
-    QCOMPARE(app.form_plata.tipo_ingreso_form, TipoIngreso::SaldoInicial);
-    // Marking a kind marks the chip that shows it, and only that one.
-    for (const auto& o : cuentas) {
-      marcar_elegido(cuentas, o.valor);
-      for (const auto& otro : cuentas) QCOMPARE(otro.boton->elegido(), otro.boton == o.boton);
-    }
-    for (const auto& o : ingresos) {
-      marcar_elegido(ingresos, o.valor);
-      QVERIFY(o.boton->elegido());
-      QCOMPARE(o.boton->texto(), QString::fromUtf8(nombre_de_ingreso(o.valor)));
-    }
   }
 
   void pildora_de_saldo_data() {

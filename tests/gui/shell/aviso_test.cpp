@@ -277,8 +277,8 @@ class AvisoTest : public QObject {
     app.libro.cuentas.push_back(Cuenta{3, "Banco", TipoCuenta::Banco, Persona::Ella});
     app.libro.ultimo_id = 3;
     app.form_gasto.renglones[0].origen = Origen::de_cuenta(3);
-    app.form_gasto.renglones.push_back({Origen::prestada(), crear_campo(app, QStringLiteral("0"), {})});
-    app.form_gasto.renglones.push_back({Origen::de_cuenta(2), crear_campo(app, QStringLiteral("0"), {})});
+    app.form_gasto.renglones.push_back({Origen::prestada(), app.nuevo_campo(QStringLiteral("0"), {})});
+    app.form_gasto.renglones.push_back({Origen::de_cuenta(2), app.nuevo_campo(QStringLiteral("0"), {})});
     app.form_plata.form_cuenta_abierto = true;
     app.form_plata.modo_cuenta = ModoCuenta::Editar;
     app.form_plata.cuenta_editada = 3;

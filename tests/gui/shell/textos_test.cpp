@@ -7,7 +7,8 @@
 #include "anotar/anotar_ayuda.hpp"
 #include "deudas/deudas_ayuda.hpp"
 #include "resumen/resumen_ayuda.hpp"
-#include "ui/deudas/tarjeta_deuda.hpp"
+#include "ui/deudas/ficha_deuda.hpp"
+#include "ui/piezas/linea_recortada.hpp"
 #include "ui/piezas/piezas.hpp"
 
 using namespace tarvelo;

@@ -1,4 +1,4 @@
-#include "ui/deudas/tarjeta_deuda.hpp"
+#include "ui/deudas/ficha_deuda.hpp"
 
 #include <utility>
 
@@ -7,6 +7,8 @@
 #include <QPainter>
 
 #include "ui/deudas/deudas_acciones.hpp"
+#include "ui/piezas/foco.hpp"
+#include "ui/piezas/linea_recortada.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/aviso.hpp"
@@ -38,43 +40,7 @@ class FilaDePago : public QWidget {
 
 }  // namespace
 
-LineaRecortada::LineaRecortada(const QString& texto, const char* clase) : QLabel(texto) {
-  setTextFormat(Qt::PlainText);
-  setProperty("clase", clase);
-  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-}
-
-void LineaRecortada::poner_color(estilo::Rgb color) {
-  color_ = color;
-  update();
-}
-
-QSize LineaRecortada::minimumSizeHint() const { return {0, sizeHint().height()}; }
-
-QString LineaRecortada::visible() const {
-  const QFontMetrics m = fontMetrics();
-  const int ancho = contentsRect().width();
-  const QString todo = text();
-  if (m.horizontalAdvance(todo) <= ancho) return todo;
-  const QString cola = todo.right(cola_);
-  const int resto = ancho - m.horizontalAdvance(cola);
-  if (cola_ <= 0 || cola_ >= todo.size() || resto < m.horizontalAdvance(QStringLiteral("M…"))) {
-    return m.elidedText(todo, Qt::ElideRight, ancho);
-  }
-  return m.elidedText(todo.left(todo.size() - cola_), Qt::ElideRight, resto) + cola;
-}
-
-void LineaRecortada::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setPen(color_ ? estilo::color(*color_) : palette().color(foregroundRole()));
-  const QString visto = visible();
-  // A screen reader reads the label's whole text; the mouse gets it in the tooltip.
-  const QString ayuda = visto == text() ? QString() : text();
-  if (toolTip() != ayuda) setToolTip(ayuda);
-  p.drawText(contentsRect(), static_cast<int>(alignment()), visto);
-}
-
-TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_fila) : vista_(v) {
+FichaDeDeuda::FichaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_fila) : vista_(v) {
   setObjectName(QStringLiteral("deuda-%1").arg(v.id));
   setProperty("clase", "seccion");
   columna_ = columna(this, rem(0.5));
@@ -137,15 +103,15 @@ TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_
   filas_de_pagos(app, v.pagos, alto_de_fila, columna_);
 }
 
-TarjetaDeDeuda* tarjeta_de_deuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila) {
-  return new TarjetaDeDeuda(app, vista, alto_de_fila);
+FichaDeDeuda* ficha_de_deuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila) {
+  return new FichaDeDeuda(app, vista, alto_de_fila);
 }
 
 void filas_de_pagos(TarveloApp& app, const std::vector<VistaDePago>& pagos, int alto_de_fila, QBoxLayout* columna) {
   for (const VistaDePago& p : pagos) columna->addWidget(new FilaDePago(app, p, alto_de_fila));
 }
 
-void TarjetaDeDeuda::poner_form_pago(QWidget* form) {
+void FichaDeDeuda::poner_form_pago(QWidget* form) {
   if (form == form_) return;
   // Set before anything can run: hiding a widget may scroll the page, and the list may then
   // come back to this card.
@@ -166,15 +132,6 @@ void TarjetaDeDeuda::poner_form_pago(QWidget* form) {
   } else {
     ocultar_sin_mover_la_vista(pagar_);  // a focused "Pagar" would hand its focus down the page
   }
-}
-
-void ocultar_sin_mover_la_vista(QWidget* w) {
-  // Hiding the focused widget hands the focus on, and the scroll area would then jump to
-  // wherever the focus landed, far from what the user was looking at.
-  if (QWidget* foco = QApplication::focusWidget(); foco != nullptr && (foco == w || w->isAncestorOf(foco))) {
-    foco->clearFocus();
-  }
-  w->hide();
 }
 
 }  // namespace tarvelo

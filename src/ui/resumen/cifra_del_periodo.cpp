@@ -1,4 +1,4 @@
-#include "ui/resumen/fila_de_resumen.hpp"
+#include "ui/resumen/cifra_del_periodo.hpp"
 
 #include "dinero/dinero.hpp"
 #include "ui/piezas/piezas.hpp"
@@ -7,7 +7,7 @@ namespace tarvelo {
 
 using estilo::rem;
 
-FilaDeResumen::FilaDeResumen(estilo::Rgb color, const QString& texto, Monto cuanto) {
+CifraDelPeriodo::CifraDelPeriodo(estilo::Rgb color, const QString& texto, Monto cuanto) {
   setProperty("clase", "seccion");
   QSizePolicy p(QSizePolicy::Ignored, QSizePolicy::Preferred);
   p.setHorizontalStretch(1);
@@ -25,7 +25,7 @@ FilaDeResumen::FilaDeResumen(estilo::Rgb color, const QString& texto, Monto cuan
   l->addWidget(monto);
 }
 
-void FilaDeResumen::mostrar(const QString& texto, Monto cuanto) {
+void CifraDelPeriodo::mostrar(const QString& texto, Monto cuanto) {
   etiqueta->setText(texto);
   monto->setText(QString::fromStdString(formatear_monto(cuanto)));
 }

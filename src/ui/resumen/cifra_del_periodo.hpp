@@ -10,11 +10,11 @@
 namespace tarvelo {
 
 // Takes an equal share of its row's width with its siblings.
-class FilaDeResumen : public QFrame {
+class CifraDelPeriodo : public QFrame {
   Q_OBJECT
 
  public:
-  FilaDeResumen(estilo::Rgb color, const QString& etiqueta, Monto monto);
+  CifraDelPeriodo(estilo::Rgb color, const QString& etiqueta, Monto monto);
   void mostrar(const QString& etiqueta, Monto monto);
 
   QLabel* etiqueta;

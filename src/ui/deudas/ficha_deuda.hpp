@@ -12,6 +12,7 @@
 
 #include "ui/deudas/deudas_logica.hpp"
 #include "ui/piezas/estilo.hpp"
+#include "ui/piezas/linea_recortada.hpp"
 
 class QBoxLayout;
 class QVBoxLayout;
@@ -21,29 +22,9 @@ namespace tarvelo {
 class TarveloApp;
 class Pulsable;
 
-// One line of text, cut with "…" to the width it gets, in its own colour when given one
-// (the window's stylesheet would otherwise colour every label alike).
-class LineaRecortada : public QLabel {
+class FichaDeDeuda : public QFrame {
  public:
-  explicit LineaRecortada(const QString& texto, const char* clase);
-  void poner_color(estilo::Rgb color);
-  // The last `caracteres` of the text are never cut: what is cut is what comes before them.
-  void guardar_cola(int caracteres) { cola_ = caracteres; }
-  QSize minimumSizeHint() const override;
-  // The text as drawn at the current width; when cut, the whole text is the tooltip.
-  QString visible() const;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  std::optional<estilo::Rgb> color_;
-  int cola_ = 0;
-};
-
-class TarjetaDeDeuda : public QFrame {
- public:
-  TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila);
+  FichaDeDeuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila);
   const VistaDeDeuda& vista() const { return vista_; }
 
   // `form` goes under the header (null: none); "Pagar" shows only without it and only on a
@@ -58,13 +39,9 @@ class TarjetaDeDeuda : public QFrame {
 };
 
 // The card of one debt as `vista` reads; its payment rows are `alto_de_fila` high.
-TarjetaDeDeuda* tarjeta_de_deuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila);
+FichaDeDeuda* ficha_de_deuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila);
 
 // One row per payment, in stored order, each with its delete button, added to `columna`.
 void filas_de_pagos(TarveloApp& app, const std::vector<VistaDePago>& pagos, int alto_de_fila, QBoxLayout* columna);
-
-// Hides `w`; when it holds the keyboard focus the focus is dropped rather than handed on,
-// so that the page does not scroll to the next input.
-void ocultar_sin_mover_la_vista(QWidget* w);
 
 }  // namespace tarvelo
