@@ -13,7 +13,7 @@ QLineEdit* crear_campo(TarveloApp& app, const QString& placeholder, std::functio
   campo->setPlaceholderText(placeholder);
   campo->setAccessibleName(placeholder);  // until a caption names it
   QPalette p = campo->palette();
-  p.setColor(QPalette::PlaceholderText, QColor(0x6A, 0x6A, 0x6A));
+  p.setColor(QPalette::PlaceholderText, estilo::color(estilo::gris_sugerencia));
   campo->setPalette(p);
   QObject::connect(campo, &QLineEdit::textChanged, &app, [&app] { app.pedir_refresco(Refresco::Texto); });
   QObject::connect(campo, &QLineEdit::returnPressed, &app, std::move(al_enter));
