@@ -44,11 +44,6 @@ LineaRecortada::LineaRecortada(const QString& texto, const char* clase) : QLabel
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
-void LineaRecortada::poner_color(estilo::Rgb color) {
-  color_ = color;
-  update();
-}
-
 QSize LineaRecortada::minimumSizeHint() const { return {0, sizeHint().height()}; }
 
 QString LineaRecortada::visible() const {
@@ -66,7 +61,7 @@ QString LineaRecortada::visible() const {
 
 void LineaRecortada::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setPen(color_ ? estilo::color(*color_) : palette().color(foregroundRole()));
+  p.setPen(palette().color(foregroundRole()));
   const QString visto = visible();
   // A screen reader reads the label's whole text; the mouse gets it in the tooltip.
   const QString ayuda = visto == text() ? QString() : text();
@@ -103,12 +98,12 @@ TarjetaDeDeuda::TarjetaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_
   ld->addWidget(subtitulo);
   if (!v.cuotas.empty()) {
     auto* cuotas = new LineaRecortada(q(v.cuotas), "leyenda");
-    cuotas->poner_color(estilo::texto);
+    poner_tono(cuotas, estilo::texto);
     ld->addWidget(cuotas);
   }
   auto* estado = new LineaRecortada(q(v.estado), "leyenda");
   estado->setObjectName(QStringLiteral("estado-%1").arg(v.id));
-  estado->poner_color(v.color_estado);
+  poner_tono(estado, v.color_estado);
   ld->addWidget(estado);
   lc->addWidget(datos, 1);
 

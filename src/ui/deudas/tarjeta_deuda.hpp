@@ -4,7 +4,6 @@
 // end in "…"), so a card's height follows from its shape alone and a long list can be laid
 // out without building it.
 
-#include <optional>
 #include <vector>
 
 #include <QFrame>
@@ -26,7 +25,6 @@ class Pulsable;
 class LineaRecortada : public QLabel {
  public:
   explicit LineaRecortada(const QString& texto, const char* clase);
-  void poner_color(estilo::Rgb color);
   // The last `caracteres` of the text are never cut: what is cut is what comes before them.
   void guardar_cola(int caracteres) { cola_ = caracteres; }
   QSize minimumSizeHint() const override;
@@ -37,7 +35,6 @@ class LineaRecortada : public QLabel {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  std::optional<estilo::Rgb> color_;
   int cola_ = 0;
 };
 

@@ -51,13 +51,13 @@ QLabel* vista_previa_monto(QLineEdit* campo) {
     const std::string escrito = leer_texto(campo);
     if (escrito.empty()) {
       linea->setText(QStringLiteral(" "));
-      poner_estado(linea, "rojo", false);
+      poner_tono(linea, std::nullopt);
       return;
     }
     const Resultado<Monto> monto = leer_monto(escrito);
     linea->setText(monto ? QStringLiteral("= %1").arg(QString::fromStdString(formatear_monto(*monto)))
                          : QStringLiteral("monto no válido"));
-    poner_estado(linea, "rojo", !monto.ok());
+    poner_tono(linea, monto.ok() ? std::nullopt : std::optional(estilo::rojo));
   };
   mostrar();
   QObject::connect(campo, &QLineEdit::textChanged, linea, mostrar);

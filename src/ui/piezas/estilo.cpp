@@ -62,6 +62,12 @@ constexpr Nombrado nombrados[] = {
     {"texto_aviso_error", texto_aviso_error},
 };
 
+// The colours text is drawn in besides its class's own, each a "tono" of the sheet.
+constexpr Nombrado tonos[] = {
+    {"texto", texto}, {"gris_leyenda", gris_leyenda}, {"rojo", rojo}, {"ambar", ambar},
+    {"verde", verde}, {"rosa_ella", rosa_ella}, {"azul_yo", azul_yo},
+};
+
 QString con_colores(const QString& plantilla) {
   static const QRegularExpression nombre(QStringLiteral("@([a-z_]+)"));
   QString hoja;
@@ -82,6 +88,13 @@ QString con_colores(const QString& plantilla) {
 
 }  // namespace
 
+const char* tono_de(Rgb c) {
+  for (const Nombrado& t : tonos) {
+    if (t.color == c) return t.nombre;
+  }
+  return nullptr;
+}
+
 QFont fuente_monto() {
   QFont f(QStringLiteral("Consolas"));
   f.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
@@ -92,6 +105,11 @@ QFont fuente_monto() {
 // Clickable widgets are `tarvelo::Pulsable` frames; "elegido" and "armado" are their states.
 // Qt ignores a radius larger than half the box, so pills use half their 24 px height.
 QString hoja() {
+  // Last, so that a tone wins over the colour of the label's class.
+  QString tonos_de_texto;
+  for (const Nombrado& t : tonos) {
+    tonos_de_texto += QStringLiteral("QLabel[tono=\"%1\"] { color: @%1; }\n").arg(QLatin1String(t.nombre));
+  }
   return con_colores(QStringLiteral(R"(
 tarvelo--TarveloApp { background: @negro; }
 QWidget { color: @texto; font-size: 14px; }
@@ -156,8 +174,19 @@ QLabel[clase="error-carga"] { font-size: 14px; color: @rojo; }
 QLabel[clase="aviso"] { border-radius: 12px; padding: 8px 14px; font-size: 12px; }
 QLabel[clase="aviso"][tipo="info"] { background: @fondo_aviso_info; border: 1px solid @borde_aviso_info; color: @texto_aviso_info; }
 QLabel[clase="aviso"][tipo="error"] { background: @fondo_aviso_error; border: 1px solid @borde_aviso_error; color: @texto_aviso_error; }
-QLabel[rojo="true"] { color: @rojo; }
-)"));
+
+QLabel[clase="periodo"] { font-size: 12px; }
+QLabel[clase="leyenda"][letra="11"] { font-size: 11px; }
+QLabel[clase="leyenda"][letra="10"] { font-size: 10px; }
+QLabel[clase="leyenda"][letra="9"] { font-size: 9px; }
+QLabel[clase="total-grande"] { font-size: 30px; font-weight: 700; }
+QLabel[clase="total-persona"] { font-size: 24px; font-weight: 700; }
+QLabel[clase="total-gasto"] { font-size: 18px; font-weight: 600; }
+QLabel[clase="total-fila"] { font-weight: 600; }
+QLabel[clase="cifra-cuenta"] { font-size: 14px; font-weight: 600; }
+QLabel[clase="cifra-movimiento"] { font-size: 14px; font-weight: 400; }
+QFrame[clase="regla"] { background: @gris_linea; }
+)") + tonos_de_texto);
 }
 
 }  // namespace tarvelo::estilo

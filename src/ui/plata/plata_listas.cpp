@@ -21,9 +21,10 @@ using estilo::rem;
 
 namespace {
 
-QLabel* cifra(const QString& texto, std::uint32_t color, int peso) {
+QLabel* cifra(const QString& texto, std::uint32_t color, const char* clase) {
   QLabel* l = texto_plano(texto);
-  l->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: %2;").arg(estilo::css(color)).arg(peso));
+  l->setProperty("clase", clase);
+  poner_tono(l, color);
   return l;
 }
 
@@ -114,7 +115,7 @@ QWidget* tarjeta_de_cuenta(TarveloApp& app, const VistaDeCuenta& c) {
 
   auto* derecha = new QWidget;
   auto* ld = fila(derecha, rem(0.5));
-  ld->addWidget(cifra(q(c.figura), c.color, 600));
+  ld->addWidget(cifra(q(c.figura), c.color, "cifra-cuenta"));
   const Id id = c.id;
   Pulsable* lapiz = boton_icono(QStringLiteral("cuenta-%1").arg(id), iconos::lapiz);
   lapiz->setAccessibleDescription(q(c.nombre + ", " + c.figura));
@@ -137,7 +138,7 @@ ColumnaDePersona::ColumnaDePersona(TarveloApp& app, Persona persona) : app_(app)
   l->addWidget(cabecera);
   total_ = new CifraEntera;
   total_->setObjectName(QStringLiteral("total-%1").arg(mostrar_persona(persona)));
-  total_->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700;"));
+  total_->setProperty("clase", "total-persona");
   l->addWidget(total_);
   auto* cuentas = new QWidget;
   filas_ = columna(cuentas, rem(0.5));
@@ -151,7 +152,7 @@ ColumnaDePersona::ColumnaDePersona(TarveloApp& app, Persona persona) : app_(app)
 void ColumnaDePersona::mostrar(const VistaDePersona& v) {
   nombre_->setText(q(v.nombre));
   total_->setText(q(v.total));
-  poner_estado(total_, "rojo", v.total_en_rojo);
+  poner_tono(total_, v.total_en_rojo ? std::optional(estilo::rojo) : std::nullopt);
   if (v.cuentas == mostradas_) return;
   for (QWidget* w : widgets_) soltar(w);
   widgets_.clear();
@@ -195,7 +196,7 @@ QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& m) {
   col->addWidget(leyenda(q(fecha_corta(m.fecha.fecha) + " · " + m.detalle)));
   l->addWidget(datos, 1);
 
-  l->addWidget(cifra(q(formatear_monto(m.monto)), m.color_monto, 400), 0, Qt::AlignVCenter);
+  l->addWidget(cifra(q(formatear_monto(m.monto)), m.color_monto, "cifra-movimiento"), 0, Qt::AlignVCenter);
   Pulsable* borrar = boton_borrar(app, m.registro);
   borrar->setAccessibleDescription(q(m.concepto + ", " + formatear_monto(m.monto)));
   l->addWidget(borrar, 0, Qt::AlignVCenter);
