@@ -216,6 +216,7 @@ int FilasDeMovimientos::alto(std::size_t, int ancho) {
       FilaMovimiento m;
       m.concepto = "X";
       m.detalle = "X";
+      m.color_monto = estilo::texto;
       muestra_ = fila_de_movimiento(app_, m);
       muestra_->setParent(lista_);  // styled as the rows, never shown
       muestra_->ensurePolished();
