@@ -92,7 +92,7 @@ class PaginaAnotar : public Pagina {
     auto* lp = fila(pie, rem(0.5));
     total_ = texto_plano();
     total_->setObjectName(QStringLiteral("total-gasto"));
-    total_->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+    total_->setProperty("clase", "total-gasto");
     lp->addWidget(total_);
     lp->addStretch(1);
     cancelar_ = boton_secundario(QStringLiteral("cancelar-edicion"), QStringLiteral("Cancelar"));
@@ -180,7 +180,7 @@ class PaginaAnotar : public Pagina {
 
     auto igual = [](const Pildora* a, const Pildora* b) {
       return a->rotulo->text() == b->rotulo->text() && a->punto->color() == b->punto->color() &&
-             a->rotulo->property("rojo") == b->rotulo->property("rojo");
+             a->rotulo->property("tono") == b->rotulo->property("tono");
     };
     if (std::equal(nuevas.begin(), nuevas.end(), personas_.begin(), personas_.end(), igual)) {
       qDeleteAll(nuevas);

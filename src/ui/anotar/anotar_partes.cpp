@@ -43,7 +43,7 @@ class FilaDeParte : public QWidget {
     auto* col = columna(this, rem(0.5));
     borde_ = new QFrame;
     borde_->setFixedHeight(1);
-    borde_->setStyleSheet(QStringLiteral("background: %1;").arg(estilo::css(estilo::gris_linea)));
+    borde_->setProperty("clase", "regla");
     col->addWidget(borde_);
 
     cabecera_ = new QWidget;

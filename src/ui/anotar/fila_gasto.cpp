@@ -87,7 +87,7 @@ class FilaDeGasto : public AltoRecordado {
       pildoras_.append(pildora_parte);
     }
     total_ = texto_plano(QString::fromStdString(v.total));
-    total_->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    total_->setProperty("clase", "total-fila");
     total_->setParent(this);
     const Id id = v.id;
     editar_ = boton_icono(QStringLiteral("editar-%1").arg(id), iconos::lapiz);

@@ -36,7 +36,7 @@ class PaginaDeudas : public Pagina {
     lc->addWidget(debes);
     total_ = texto_plano();
     total_->setObjectName(QStringLiteral("total-deudas"));
-    total_->setStyleSheet(QStringLiteral("font-size: 30px; font-weight: 700;"));
+    total_->setProperty("clase", "total-grande");
     total_->setAlignment(Qt::AlignHCenter);
     lc->addWidget(total_);
     l->addWidget(cabeza);

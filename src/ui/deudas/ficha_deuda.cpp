@@ -69,12 +69,12 @@ FichaDeDeuda::FichaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_f
   ld->addWidget(subtitulo);
   if (!v.cuotas.empty()) {
     auto* cuotas = new LineaRecortada(q(v.cuotas), "leyenda");
-    cuotas->poner_color(estilo::texto);
+    poner_tono(cuotas, estilo::texto);
     ld->addWidget(cuotas);
   }
   auto* estado = new LineaRecortada(q(v.estado), "leyenda");
   estado->setObjectName(QStringLiteral("estado-%1").arg(v.id));
-  estado->poner_color(v.color_estado);
+  poner_tono(estado, v.color_estado);
   ld->addWidget(estado);
   lc->addWidget(datos, 1);
 

@@ -4,7 +4,6 @@
 // end in "…"), so a card's height follows from its shape alone and a long list can be laid
 // out without building it.
 
-#include <optional>
 #include <vector>
 
 #include <QFrame>

@@ -13,6 +13,7 @@
 #include "modelo/gastos.hpp"
 #include "modelo/movimientos.hpp"
 #include "ui/piezas/elegir.hpp"
+#include "ui/piezas/estilo.hpp"
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/plata/plata_acciones.hpp"
 #include "ui/resumen/resumen_acciones.hpp"
@@ -70,7 +71,7 @@ void guardar_pagina_entera(QWidget& w, const char* scroll, const QDir& carpeta, 
   auto* area = w.findChild<QScrollArea*>(QString::fromLatin1(scroll));
   if (area == nullptr) return;
   QPixmap entera(area->widget()->size());
-  entera.fill(Qt::black);  // the window's background, which the page itself does not paint
+  entera.fill(estilo::color(estilo::negro));  // the window's background, which the page itself does not paint
   area->widget()->render(&entera);
   entera.save(carpeta.filePath(nombre + QStringLiteral(".png")));
 }

@@ -13,7 +13,7 @@ QLineEdit* crear_campo(QWidget* padre, const QString& placeholder, std::function
   campo->setPlaceholderText(placeholder);
   campo->setAccessibleName(placeholder);  // until a caption names it
   QPalette p = campo->palette();
-  p.setColor(QPalette::PlaceholderText, QColor(0x6A, 0x6A, 0x6A));
+  p.setColor(QPalette::PlaceholderText, estilo::color(estilo::gris_sugerencia));
   campo->setPalette(p);
   if (al_cambiar) QObject::connect(campo, &QLineEdit::textChanged, campo, std::move(al_cambiar));
   if (al_enter) QObject::connect(campo, &QLineEdit::returnPressed, campo, std::move(al_enter));
@@ -51,13 +51,13 @@ QLabel* vista_previa_monto(QLineEdit* campo) {
     const std::string escrito = leer_texto(campo);
     if (escrito.empty()) {
       linea->setText(QStringLiteral(" "));
-      poner_estado(linea, "rojo", false);
+      poner_tono(linea, std::nullopt);
       return;
     }
     const Resultado<Monto> monto = leer_monto(escrito);
     linea->setText(monto ? QStringLiteral("= %1").arg(QString::fromStdString(formatear_monto(*monto)))
                          : QStringLiteral("monto no válido"));
-    poner_estado(linea, "rojo", !monto.ok());
+    poner_tono(linea, monto.ok() ? std::nullopt : std::optional(estilo::rojo));
   };
   mostrar();
   QObject::connect(campo, &QLineEdit::textChanged, linea, mostrar);

@@ -45,7 +45,7 @@ QWidget* saldo_de_persona(const Libro& libro, Persona persona, std::optional<Mon
   const std::string texto =
       fmt::format("{}: {}", nombre_de_persona(libro, persona), anotada ? formatear_monto(plata) : "sin cargar");
   Pildora* p = pildora(color_de_persona(persona), texto_en_pantalla(texto));
-  p->rotulo->setProperty("rojo", anotada && plata < 0);
+  poner_tono(p->rotulo, anotada && plata < 0 ? std::optional(estilo::rojo) : std::nullopt);
   return p;
 }
 

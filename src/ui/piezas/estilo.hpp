@@ -21,4 +21,8 @@ QFont fuente_monto();
 // The stylesheet of the whole window; widgets pick their rule with the "clase" property.
 QString hoja();
 
+// The name of a text colour, for the "tono" property the sheet colours text by; null for a
+// colour that is not one of the text colours.
+const char* tono_de(Rgb c);
+
 }  // namespace tarvelo::estilo

@@ -10,11 +10,6 @@ LineaRecortada::LineaRecortada(const QString& texto, const char* clase) : QLabel
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
-void LineaRecortada::poner_color(estilo::Rgb color) {
-  color_ = color;
-  update();
-}
-
 QSize LineaRecortada::minimumSizeHint() const { return {0, sizeHint().height()}; }
 
 QString LineaRecortada::visible() const {
@@ -32,7 +27,7 @@ QString LineaRecortada::visible() const {
 
 void LineaRecortada::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setPen(color_ ? estilo::color(*color_) : palette().color(foregroundRole()));
+  p.setPen(palette().color(foregroundRole()));
   const QString visto = visible();
   // A screen reader reads the label's whole text; the mouse gets it in the tooltip.
   const QString ayuda = visto == text() ? QString() : text();

@@ -1,20 +1,16 @@
 #pragma once
 // A label of one line that cuts its text with "…" instead of growing.
 
-#include <optional>
-
 #include <QLabel>
 
 #include "ui/piezas/estilo.hpp"
 
 namespace tarvelo {
 
-// One line of text, cut with "…" to the width it gets, in its own colour when given one
-// (the window's stylesheet would otherwise colour every label alike).
+// One line of text, cut with "…" to the width it gets.
 class LineaRecortada : public QLabel {
  public:
   explicit LineaRecortada(const QString& texto, const char* clase);
-  void poner_color(estilo::Rgb color);
   // The last `caracteres` of the text are never cut: what is cut is what comes before them.
   void guardar_cola(int caracteres) { cola_ = caracteres; }
   QSize minimumSizeHint() const override;
@@ -25,7 +21,6 @@ class LineaRecortada : public QLabel {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  std::optional<estilo::Rgb> color_;
   int cola_ = 0;
 };
 

@@ -183,6 +183,18 @@ QWidget* que_crece() {
   return w;
 }
 
+void poner_tono(QWidget* w, std::optional<estilo::Rgb> color) {
+  const char* tono = color ? estilo::tono_de(*color) : nullptr;
+  Q_ASSERT(!color || tono);
+  const QVariant valor = tono ? QVariant(QString::fromLatin1(tono)) : QVariant();
+  // Before its first polish the widget needs no second one.
+  if (!w->testAttribute(Qt::WA_WState_Polished)) {
+    w->setProperty("tono", valor);
+    return;
+  }
+  poner_estado(w, "tono", valor);
+}
+
 QLabel* texto_plano(const QString& texto) {
   auto* l = new QLabel(texto);
   l->setTextFormat(Qt::PlainText);

@@ -2,6 +2,8 @@
 // The small pieces every page is made of. Each builder fixes a look (sizes, colours,
 // fonts, pointer); the caller places the widget, adds children and connects clicks.
 
+#include <optional>
+
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
@@ -90,5 +92,8 @@ Pulsable* opcion(const QString& id, const QString& etiqueta, bool elegido);
 // Holds options side by side, touching; a chooser named `nombre` (GrupoDeOpciones::agregar).
 GrupoDeOpciones* recuadro(const QString& nombre);
 QLabel* icono(const char* icono, int lado, estilo::Rgb color);
+// The one way a label's text takes a colour other than its class's: a tone of the sheet
+// ("tono"); none gives the class's colour back.
+void poner_tono(QWidget* w, std::optional<estilo::Rgb> color);
 
 }  // namespace tarvelo

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "ui/piezas/estilo.hpp"
 #include "ui/piezas/grupo.hpp"
 
 namespace tarvelo {
@@ -143,7 +144,7 @@ void Pulsable::paintEvent(QPaintEvent*) {
   // The focus mark: a ring inside the edge, dark on a light fill and light on a dark one.
   const bool claro = property("clase") == QLatin1String("principal") || elegido();
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(claro ? QColor(0x0A, 0x0A, 0x0A) : QColor(0xED, 0xED, 0xED), 2));
+  p.setPen(QPen(estilo::color(claro ? estilo::sobre_claro : estilo::texto), 2));
   p.setBrush(Qt::NoBrush);
   const int r = radio_de(property("clase")) - 2;
   p.drawRoundedRect(QRectF(rect()).adjusted(3, 3, -3, -3), r, r);

@@ -24,9 +24,10 @@ using estilo::rem;
 
 namespace {
 
-QLabel* cifra(const QString& texto, std::uint32_t color, int peso) {
+QLabel* cifra(const QString& texto, std::uint32_t color, const char* clase) {
   QLabel* l = texto_plano(texto);
-  l->setStyleSheet(QStringLiteral("color: %1; font-size: 14px; font-weight: %2;").arg(estilo::css(color)).arg(peso));
+  l->setProperty("clase", clase);
+  poner_tono(l, color);
   return l;
 }
 
@@ -138,7 +139,7 @@ QWidget* renglon_de_cuenta(TarveloApp& app, const VistaDeCuenta& c) {
 
   auto* derecha = new QWidget;
   auto* ld = fila(derecha, rem(0.5));
-  ld->addWidget(cifra(q(c.figura), c.color, 600));
+  ld->addWidget(cifra(q(c.figura), c.color, "cifra-cuenta"));
   const Id id = c.id;
   Pulsable* lapiz = boton_icono(QStringLiteral("cuenta-%1").arg(id), iconos::lapiz);
   lapiz->setAccessibleDescription(q(c.nombre + ", " + c.figura));
@@ -161,7 +162,7 @@ ColumnaDePersona::ColumnaDePersona(TarveloApp& app, Persona persona) : app_(app)
   l->addWidget(cabecera);
   total_ = new CifraEntera;
   total_->setObjectName(QStringLiteral("total-%1").arg(mostrar_persona(persona)));
-  total_->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700;"));
+  total_->setProperty("clase", "total-persona");
   l->addWidget(total_);
   auto* cuentas = new QWidget;
   filas_ = columna(cuentas, rem(0.5));
@@ -175,7 +176,7 @@ ColumnaDePersona::ColumnaDePersona(TarveloApp& app, Persona persona) : app_(app)
 void ColumnaDePersona::mostrar(const VistaDePersona& v) {
   nombre_->setText(q(v.nombre));
   total_->setText(q(v.total));
-  poner_estado(total_, "rojo", v.total_en_rojo);
+  poner_tono(total_, v.total_en_rojo ? std::optional(estilo::rojo) : std::nullopt);
   if (v.cuentas == mostradas_) return;
   for (QWidget* w : widgets_) soltar(w);
   widgets_.clear();
@@ -219,7 +220,7 @@ QWidget* fila_de_movimiento(TarveloApp& app, const FilaMovimiento& m) {
   col->addWidget(leyenda(q(fecha_corta(m.fecha.fecha) + " · " + m.detalle)));
   l->addWidget(datos, 1);
 
-  l->addWidget(cifra(q(formatear_monto(m.monto)), m.color_monto, 400), 0, Qt::AlignVCenter);
+  l->addWidget(cifra(q(formatear_monto(m.monto)), m.color_monto, "cifra-movimiento"), 0, Qt::AlignVCenter);
   Pulsable* borrar = boton_borrar(app, m.registro);
   borrar->setAccessibleDescription(q(m.concepto + ", " + formatear_monto(m.monto)));
   l->addWidget(borrar, 0, Qt::AlignVCenter);
@@ -239,6 +240,7 @@ int FilasDeMovimientos::alto(std::size_t, int ancho) {
       FilaMovimiento m;
       m.concepto = "X";
       m.detalle = "X";
+      m.color_monto = estilo::texto;
       muestra_ = fila_de_movimiento(app_, m);
       muestra_->setParent(lista_);  // styled as the rows, never shown
       muestra_->hide();  // explicitly: a list shown after it is measured would show it too

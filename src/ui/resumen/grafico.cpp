@@ -135,9 +135,9 @@ void GraficoDelPeriodo::ajustar_letra() {
     return;
   }
   letra_ = letra;
-  const QString hoja = letra == 12 ? QString() : QStringLiteral("font-size: %1px;").arg(letra);
+  const QVariant letra_menor = letra == 12 ? QVariant() : QVariant(QString::number(letra));
   for (const Columna& c : columnas_) {
-    c.monto->setStyleSheet(hoja);
+    poner_estado(c.monto, "letra", letra_menor);
     colocar_monto(c);
   }
 }

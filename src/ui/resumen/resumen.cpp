@@ -70,7 +70,7 @@ class PaginaResumen : public Pagina {
     QFont letra = estilo::fuente_monto();
     letra.setPixelSize(12);
     etiqueta_->setFont(letra);
-    etiqueta_->setStyleSheet(QStringLiteral("font-size: 12px;"));
+    etiqueta_->setProperty("clase", "periodo");
     // As wide as the longest label, so that the arrows stay put under the pointer.
     etiqueta_->setAlignment(Qt::AlignCenter);
     etiqueta_->setMinimumWidth(QFontMetrics(letra).horizontalAdvance(QStringLiteral("mié 00/00 – mié 00/00")) + 2);
@@ -86,7 +86,7 @@ class PaginaResumen : public Pagina {
     auto* lt = columna(total, rem(0.25));
     lt->addWidget(leyenda(QStringLiteral("Gastaste")), 0, Qt::AlignHCenter);
     total_ = con_id(new CifraEntera, "total-periodo");
-    total_->setStyleSheet(QStringLiteral("font-size: 30px; font-weight: 700;"));
+    total_->setProperty("clase", "total-grande");
     lt->addWidget(total_, 0, Qt::AlignHCenter);
     comparacion_ = con_id(leyenda(QString()), "comparacion");
     comparacion_->setAlignment(Qt::AlignHCenter);
@@ -155,7 +155,7 @@ class PaginaResumen : public Pagina {
     entro_->setText(q(fmt::format("Entró: {} {} · {} {}", libro.nombre_ella, formatear_monto(r.ingresos_ella),
                                   libro.nombre_yo, formatear_monto(r.ingresos_yo))));
     perdido_->setText(q(fmt::format("Plata perdida: {}", formatear_monto(r.perdido))));
-    poner_estado(perdido_, "rojo", r.perdido >= 1);
+    poner_tono(perdido_, r.perdido >= 1 ? std::optional(estilo::rojo) : std::nullopt);
 
     std::vector<const Gasto*> gastos = gastos_del_periodo(libro.gastos, rango.desde, rango.hasta);
     ordenar_gastos(gastos);

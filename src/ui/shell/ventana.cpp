@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "ui/piezas/estilo.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/recursos.hpp"
 
@@ -22,15 +23,15 @@ void preparar_aplicacion(QApplication& app) {
   app.setQuitOnLastWindowClosed(true);
   if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(s);
   QPalette p;
-  p.setColor(QPalette::Window, Qt::black);
-  p.setColor(QPalette::WindowText, QColor(0xED, 0xED, 0xED));
-  p.setColor(QPalette::Base, QColor(0x09, 0x09, 0x09));
-  p.setColor(QPalette::Text, QColor(0xED, 0xED, 0xED));
-  p.setColor(QPalette::Button, QColor(0x19, 0x19, 0x19));
-  p.setColor(QPalette::ButtonText, QColor(0xD4, 0xD4, 0xD4));
-  p.setColor(QPalette::Highlight, QColor(0x3A, 0x3A, 0x3A));
-  p.setColor(QPalette::HighlightedText, Qt::white);
-  p.setColor(QPalette::PlaceholderText, QColor(0x6A, 0x6A, 0x6A));
+  p.setColor(QPalette::Window, estilo::color(estilo::negro));
+  p.setColor(QPalette::WindowText, estilo::color(estilo::texto));
+  p.setColor(QPalette::Base, estilo::color(estilo::fondo_campo));
+  p.setColor(QPalette::Text, estilo::color(estilo::texto));
+  p.setColor(QPalette::Button, estilo::color(estilo::fondo_boton));
+  p.setColor(QPalette::ButtonText, estilo::color(estilo::gris_boton));
+  p.setColor(QPalette::Highlight, estilo::color(estilo::seleccion));
+  p.setColor(QPalette::HighlightedText, estilo::color(estilo::blanco));
+  p.setColor(QPalette::PlaceholderText, estilo::color(estilo::gris_sugerencia));
   app.setPalette(p);
 }
 

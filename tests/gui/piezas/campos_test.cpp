@@ -114,7 +114,7 @@ class CamposTest : public QObject {
       prueba::escribir(campo, QString::fromUtf8(p.tecla));
       escrito += QString::fromUtf8(p.tecla);
       QCOMPARE(previa->text(), QString::fromUtf8(p.previa));
-      QCOMPARE(previa->property("rojo").toBool(), p.rojo);
+      QCOMPARE(previa->property("tono") == QStringLiteral("rojo"), p.rojo);
       QVERIFY(campo->hasFocus());
       QCOMPARE(campo->cursorPosition(), escrito.size());
     }
@@ -126,7 +126,7 @@ class CamposTest : public QObject {
 
     QTest::keyClick(campo, Qt::Key_Backspace);
     QCOMPARE(previa->text(), QStringLiteral("= $5.000,50"));
-    QVERIFY(!previa->property("rojo").toBool());
+    QVERIFY(!previa->property("tono").isValid());
     QVERIFY(!prueba::pinta_color(previa, QColor(0xFF, 0x8C, 0x97)));
     campo->clear();
     QCOMPARE(previa->text(), QStringLiteral(" "));

@@ -166,7 +166,7 @@ class ElegirTest : public QObject {
     std::unique_ptr<QWidget> pildora(saldo_de_persona(l, Persona::Ella));
     auto* p = static_cast<Pildora*>(pildora.get());
     QCOMPARE(p->rotulo->text(), texto);
-    QCOMPARE(p->rotulo->property("rojo").toBool(), rojo);
+    QCOMPARE(p->rotulo->property("tono") == QStringLiteral("rojo"), rojo);
     QCOMPARE(p->punto->color(), estilo::rosa_ella);
   }
 };

@@ -79,6 +79,27 @@ class PiezasTest : public QObject {
 
   // A pill is as high as twice its 12 px radius; the 1 px border of chips and secondary
   // buttons is drawn inside the box, off the padding.
+  // A tone set on a label already drawn takes effect at once, and goes when taken away.
+  void el_tono_colorea_el_texto_y_se_quita() {
+    QWidget ventana;
+    ventana.setStyleSheet(estilo::hoja());
+    auto* l = new QVBoxLayout(&ventana);
+    QLabel* dibujada = leyenda(QStringLiteral("dibujada"));
+    QLabel* nueva = leyenda(QStringLiteral("nueva"));
+    poner_tono(nueva, estilo::verde);  // before its first polish
+    l->addWidget(dibujada);
+    l->addWidget(nueva);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    auto color = [](QLabel* w) { return w->palette().color(w->foregroundRole()); };
+    QCOMPARE(color(dibujada), QColor(0x8A, 0x8A, 0x8A));
+    QCOMPARE(color(nueva), QColor(0x6E, 0xE7, 0xA8));
+    poner_tono(dibujada, estilo::rojo);
+    QCOMPARE(color(dibujada), QColor(0xFF, 0x8C, 0x97));
+    poner_tono(dibujada, std::nullopt);
+    QCOMPARE(color(dibujada), QColor(0x8A, 0x8A, 0x8A));
+  }
+
   void las_pildoras_son_redondas() {
     QWidget ventana;
     ventana.setStyleSheet(estilo::hoja());
