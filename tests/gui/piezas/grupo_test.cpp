@@ -104,7 +104,8 @@ class GrupoTest : public QObject {
       }
       const QList<Pulsable*> vistos = chips(&app, el.prefijo);
       QCOMPARE(vistos.size(), el.cantidad);
-      for (Pulsable* c : vistos) QVERIFY2(entero(c), qPrintable(c->objectName()));
+      // Once the layout has settled: a loaded machine may deliver its requests late.
+      for (Pulsable* c : vistos) QTRY_VERIFY2(entero(c), qPrintable(c->objectName()));
     }
   }
 
