@@ -47,81 +47,12 @@ class PaginaAnotar : public Pagina {
   PaginaAnotar(TarveloApp& app, QWidget* contenido) : app_(app) {
     auto* l = static_cast<QVBoxLayout*>(contenido->layout());
     FormGasto& f = app.form_gasto;
-
-    auto* personas = new QWidget;
-    personas_layout_ = new FilaQueSeParte(personas, rem(0.5), true);
-    l->addWidget(personas);
-
-    pista_ = leyenda(QStringLiteral("Para ver cuánto les queda, cargá en «Plata» cuánto tienen hoy y agreguen sus "
-                                    "cuentas (Mercado Pago, banco, tarjeta…)."));
-    pista_->setAlignment(Qt::AlignHCenter);
-    l->addWidget(pista_);
-
+    armar_personas(l);
     l->addWidget(campo_con_icono(iconos::carrito, f.campo_detalle));
     l->addWidget(campo_con_icono(iconos::pin, f.campo_lugar));
-
-    QFrame* tarjeta = seccion();
-    auto* lt = static_cast<QVBoxLayout*>(tarjeta->layout());
-    lt->addWidget(titulo(QStringLiteral("¿De dónde salió la plata?")));
-    partes_ = new FilasDePartes(app);
-    lt->addWidget(partes_);
-
-    Pulsable* otra = boton_secundario(QStringLiteral("otra-parte"), QStringLiteral("+ Pagué una parte con otra cuenta"));
-    QObject::connect(otra, &Pulsable::pulsado, &app, [&app] { otra_parte(app); });
-    lt->addWidget(otra, 0, Qt::AlignLeft);
-
-    deuda_ = new QWidget;
-    auto* ld = fila(deuda_, rem(0.5));
-    quien_ = campo_con_etiqueta(QStringLiteral("¿Quién te prestó?"), f.campo_quien_presto);
-    QWidget* cuotas = campo_con_etiqueta(QStringLiteral("Cuotas"), f.campo_cuotas);
-    cuotas->setMaximumWidth(90);
-    QWidget* vence = campo_con_etiqueta(QString(), f.campo_vence);
-    etiqueta_vence_ = etiqueta_de(vence);
-    ld->addWidget(quien_);
-    ld->addWidget(cuotas);
-    ld->addWidget(vence);
-    lt->addWidget(deuda_);
-
-    auto* cuando = new QWidget;
-    auto* lc = fila(cuando, rem(0.5));
-    lc->addWidget(campo_con_etiqueta(QStringLiteral("Fecha (día/mes)"), f.campo_fecha));
-    lc->addWidget(campo_con_etiqueta(QStringLiteral("Hora"), f.campo_hora));
-    lt->addWidget(cuando);
-
-    auto* pie = new QWidget;
-    auto* lp = fila(pie, rem(0.5));
-    total_ = texto_plano();
-    total_->setObjectName(QStringLiteral("total-gasto"));
-    total_->setProperty("clase", "total-gasto");
-    lp->addWidget(total_);
-    lp->addStretch(1);
-    cancelar_ = boton_secundario(QStringLiteral("cancelar-edicion"), QStringLiteral("Cancelar"));
-    QObject::connect(cancelar_, &Pulsable::pulsado, &app, [&app] { cancelar_edicion(app); });
-    lp->addWidget(cancelar_);
-    anotar_ = boton_principal(QStringLiteral("anotar-gasto"), QStringLiteral("Anotar gasto"));
-    QObject::connect(anotar_, &Pulsable::pulsado, &app, [&app] { anotar_gasto(app); });
-    lp->addWidget(anotar_);
-    lt->addWidget(pie);
-    l->addWidget(tarjeta);
-
+    l->addWidget(armar_pago());
     l->addWidget(vista_aviso(app));
-
-    auto* cabecera = new QWidget;
-    auto* lh = fila(cabecera, 0);
-    lh->setContentsMargins(0, rem(0.5), 0, 0);
-    hoy_ = titulo(QString());
-    hoy_total_ = titulo(QString());
-    hoy_total_->setObjectName(QStringLiteral("total-hoy"));
-    lh->addWidget(hoy_);
-    lh->addStretch(1);
-    lh->addWidget(hoy_total_);
-    l->addWidget(cabecera);
-
-    nada_hoy_ = leyenda(QStringLiteral("Todavía no anotaste nada hoy."));
-    l->addWidget(nada_hoy_);
-    lista_ = new ListaDeFilas(rem(0.75));
-    filas_ = std::make_unique<FilasDeGastos>(app, lista_);
-    l->addWidget(lista_);
+    armar_hoy(l);
     l->addStretch(1);
     // Placing the input (and later the page's own placing in the window) takes the focus the
     // root view gave it, so it is given again once the window is put together.
@@ -164,6 +95,102 @@ class PaginaAnotar : public Pagina {
   }
 
  private:
+  // Both partners' money, and the hint shown while nothing tells it.
+  void armar_personas(QVBoxLayout* l) {
+    auto* personas = new QWidget;
+    personas_layout_ = new FilaQueSeParte(personas, rem(0.5), true);
+    l->addWidget(personas);
+
+    pista_ = leyenda(QStringLiteral("Para ver cuánto les queda, cargá en «Plata» cuánto tienen hoy y agreguen sus "
+                                    "cuentas (Mercado Pago, banco, tarjeta…)."));
+    pista_->setAlignment(Qt::AlignHCenter);
+    l->addWidget(pista_);
+  }
+
+  // Where the money came from, the debt it makes, when, and the buttons.
+  QFrame* armar_pago() {
+    TarveloApp& app = app_;
+    QFrame* caja = seccion();
+    auto* lt = static_cast<QVBoxLayout*>(caja->layout());
+    lt->addWidget(titulo(QStringLiteral("¿De dónde salió la plata?")));
+    partes_ = new FilasDePartes(app);
+    lt->addWidget(partes_);
+
+    Pulsable* otra = boton_secundario(QStringLiteral("otra-parte"), QStringLiteral("+ Pagué una parte con otra cuenta"));
+    QObject::connect(otra, &Pulsable::pulsado, &app, [&app = app_] { otra_parte(app); });
+    lt->addWidget(otra, 0, Qt::AlignLeft);
+
+    lt->addWidget(armar_deuda());
+    lt->addWidget(armar_cuando());
+    lt->addWidget(armar_pie());
+    return caja;
+  }
+
+  // Who lent it, in how many installments and when it is due: shown for a card or a loan.
+  QWidget* armar_deuda() {
+    FormGasto& f = app_.form_gasto;
+    deuda_ = new QWidget;
+    auto* ld = fila(deuda_, rem(0.5));
+    quien_ = campo_con_etiqueta(QStringLiteral("¿Quién te prestó?"), f.campo_quien_presto);
+    QWidget* cuotas = campo_con_etiqueta(QStringLiteral("Cuotas"), f.campo_cuotas);
+    cuotas->setMaximumWidth(90);
+    QWidget* vence = campo_con_etiqueta(QString(), f.campo_vence);
+    etiqueta_vence_ = etiqueta_de(vence);
+    ld->addWidget(quien_);
+    ld->addWidget(cuotas);
+    ld->addWidget(vence);
+    return deuda_;
+  }
+
+  QWidget* armar_cuando() {
+    FormGasto& f = app_.form_gasto;
+    auto* cuando = new QWidget;
+    auto* lc = fila(cuando, rem(0.5));
+    lc->addWidget(campo_con_etiqueta(QStringLiteral("Fecha (día/mes)"), f.campo_fecha));
+    lc->addWidget(campo_con_etiqueta(QStringLiteral("Hora"), f.campo_hora));
+    return cuando;
+  }
+
+  // The form's total and its buttons.
+  QWidget* armar_pie() {
+    TarveloApp& app = app_;
+    auto* pie = new QWidget;
+    auto* lp = fila(pie, rem(0.5));
+    total_ = texto_plano();
+    total_->setObjectName(QStringLiteral("total-gasto"));
+    total_->setProperty("clase", "total-gasto");
+    lp->addWidget(total_);
+    lp->addStretch(1);
+    cancelar_ = boton_secundario(QStringLiteral("cancelar-edicion"), QStringLiteral("Cancelar"));
+    QObject::connect(cancelar_, &Pulsable::pulsado, &app, [&app = app_] { cancelar_edicion(app); });
+    lp->addWidget(cancelar_);
+    anotar_ = boton_principal(QStringLiteral("anotar-gasto"), QStringLiteral("Anotar gasto"));
+    QObject::connect(anotar_, &Pulsable::pulsado, &app, [&app = app_] { anotar_gasto(app); });
+    lp->addWidget(anotar_);
+    return pie;
+  }
+
+  // Today's purchases under their date and total.
+  void armar_hoy(QVBoxLayout* l) {
+    TarveloApp& app = app_;
+    auto* cabecera = new QWidget;
+    auto* lh = fila(cabecera, 0);
+    lh->setContentsMargins(0, rem(0.5), 0, 0);
+    hoy_ = titulo(QString());
+    hoy_total_ = titulo(QString());
+    hoy_total_->setObjectName(QStringLiteral("total-hoy"));
+    lh->addWidget(hoy_);
+    lh->addStretch(1);
+    lh->addWidget(hoy_total_);
+    l->addWidget(cabecera);
+
+    nada_hoy_ = leyenda(QStringLiteral("Todavía no anotaste nada hoy."));
+    l->addWidget(nada_hoy_);
+    lista_ = new ListaDeFilas(rem(0.75));
+    filas_ = std::make_unique<FilasDeGastos>(app, lista_);
+    l->addWidget(lista_);
+  }
+
   // Both partners' money and, when something is owed, what the household owes. The pills
   // shown are swapped only when one reads differently: new pills cost a restyle and a layout.
   void mostrar_personas() {

@@ -78,6 +78,21 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
   lq->addWidget(campo_con_etiqueta(QStringLiteral("¿Por qué?"), f.campo_motivo));
   l->addWidget(quien);
 
+  l->addWidget(armar_modo());
+  // One row for both modes: installments show two more fields and other labels.
+  l->addWidget(armar_campos());
+  auto* caption = new LineaRecortada(QString(), "leyenda");
+  caption->setObjectName(QStringLiteral("leyenda-cuotas"));
+  texto_cuotas_ = caption;
+  leyenda_cuotas_ = new Aislado(caption);
+  l->addWidget(leyenda_cuotas_);
+
+  l->addWidget(armar_pie());
+}
+
+// "Un solo pago" or "En cuotas".
+QWidget* NuevaDeuda::armar_modo() {
+  TarveloApp& app = app_;
   auto* modo = new QWidget;
   auto* lmodo = fila(modo, 0);
   GrupoDeOpciones* marco = recuadro(QStringLiteral("Forma de pago"));
@@ -88,9 +103,12 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
   marco->agregar(en_cuotas_);
   lmodo->addWidget(marco);
   lmodo->addStretch(1);
-  l->addWidget(modo);
+  return modo;
+}
 
-  // One row for both modes: installments show two more fields and other labels.
+// The amount and the due date, with the installments' two fields in that mode.
+QWidget* NuevaDeuda::armar_campos() {
+  FormDeuda& f = app_.form_deuda;
   auto* campos = new FilaDeCampos;
   auto* lc = fila(campos, rem(0.5));
   cuotas_ = campo_con_etiqueta(QStringLiteral("¿Cuántas cuotas?"), f.campo_cuotas);
@@ -107,14 +125,12 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
     lc->addWidget(w, 1);
   }
   campos->poner_leyendas({etiqueta_de(cuotas_), etiqueta_de(cuota_actual_), etiqueta_monto_, etiqueta_vence_});
-  l->addWidget(campos);
+  return campos;
+}
 
-  auto* caption = new LineaRecortada(QString(), "leyenda");
-  caption->setObjectName(QStringLiteral("leyenda-cuotas"));
-  texto_cuotas_ = caption;
-  leyenda_cuotas_ = new Aislado(caption);
-  l->addWidget(leyenda_cuotas_);
-
+// Where the lent money went in, and the button.
+QWidget* NuevaDeuda::armar_pie() {
+  TarveloApp& app = app_;
   auto* pie = new QWidget;
   auto* lp = fila(pie, rem(0.5));
   // The chooser fills the row's height: aligned, it would keep one line's and cut the rest.
@@ -125,16 +141,16 @@ NuevaDeuda::NuevaDeuda(TarveloApp& app) : app_(app) {
   le->addWidget(leyenda(QStringLiteral("¿Les dieron la plata? Elegí a qué cuenta entró")));
   chips_ = new ChipsVivos<std::optional<Id>>(
       QStringLiteral("¿Les dieron la plata? Elegí a qué cuenta entró"), [](const std::optional<Id>& cuenta) { return QString::fromStdString(id_de_entro_a(cuenta)); },
-      [&app](const std::optional<Id>& cuenta) {
+      [&app = app_](const std::optional<Id>& cuenta) {
         poner_entro_a(app, cuenta);
         app.pedir_refresco();
       });
   le->addWidget(chips_);
   lp->addWidget(entra_, 1);
   Pulsable* anotar = boton_principal(QStringLiteral("anotar-deuda"), QStringLiteral("Anotar deuda"));
-  QObject::connect(anotar, &Pulsable::pulsado, &app, [&app] { anotar_deuda(app); });
+  QObject::connect(anotar, &Pulsable::pulsado, &app, [&app = app_] { anotar_deuda(app); });
   lp->addWidget(anotar, 0, Qt::AlignBottom | Qt::AlignRight);
-  l->addWidget(pie);
+  return pie;
 }
 
 void NuevaDeuda::mostrar_texto() {

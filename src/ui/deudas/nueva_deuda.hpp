@@ -35,6 +35,9 @@ class NuevaDeuda : public QFrame {
   void mostrar_texto();
 
  private:
+  QWidget* armar_modo();
+  QWidget* armar_campos();
+  QWidget* armar_pie();
   void chips_entro_a();
 
   TarveloApp& app_;
