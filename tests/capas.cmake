@@ -5,7 +5,7 @@ set(puede_incluir_texto texto base)
 set(puede_incluir_dinero dinero texto base)
 set(puede_incluir_fechas fechas dinero texto base)
 set(puede_incluir_modelo modelo fechas dinero texto base)
-set(puede_incluir_plataforma plataforma base)
+set(puede_incluir_plataforma plataforma texto base)
 set(puede_incluir_almacen almacen modelo plataforma fechas dinero texto base)
 set(nucleo almacen modelo plataforma fechas dinero texto base)
 
