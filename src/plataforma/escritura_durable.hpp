@@ -20,7 +20,10 @@ struct FalloEscritura {
   int codigo;  // errno or GetLastError; 0 for a write that accepted no bytes
 
   // The system's error text, or "failed to write whole buffer".
-  std::string texto() const;
+  std::string texto() const {
+    if (paso == Paso::Escribir && codigo == 0) return "failed to write whole buffer";
+    return texto_error_so(codigo);
+  }
 };
 
 // Writes `bytes` into `temporal`, forces it to the disk, closes it and renames it over

@@ -9,11 +9,6 @@
 
 namespace tarvelo {
 
-std::string FalloEscritura::texto() const {
-  if (paso == Paso::Escribir && codigo == 0) return "failed to write whole buffer";
-  return texto_error_so(codigo);
-}
-
 namespace {
 
 using Paso = FalloEscritura::Paso;
