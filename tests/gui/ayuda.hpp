@@ -147,6 +147,14 @@ struct Entorno {
     app->refrescar();
     return *app;
   }
+
+  // As `abrir`, and the window made the active one, as a user's is: focus moves only there.
+  tarvelo::TarveloApp& abrir_activa() {
+    tarvelo::TarveloApp& a = abrir();
+    QApplication::setActiveWindow(&a);
+    if (!QTest::qWaitForWindowActive(&a)) qWarning("the window did not become active");
+    return a;
+  }
 };
 
 }  // namespace prueba

@@ -14,12 +14,7 @@ using prueba::Entorno;
 
 namespace {
 
-TarveloApp& abrir_activa(Entorno& e) {
-  TarveloApp& app = e.abrir();
-  QApplication::setActiveWindow(&app);
-  if (!QTest::qWaitForWindowActive(&app)) qWarning("the window did not become active");
-  return app;
-}
+TarveloApp& abrir_activa(Entorno& e) { return e.abrir_activa(); }
 
 QString parada(QWidget* w) {
   return w->objectName().isEmpty() ? QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name) : w->objectName();

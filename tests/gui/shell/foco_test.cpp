@@ -15,9 +15,7 @@ namespace {
 
 // Starts the window with the focus in the description, as at start.
 TarveloApp& abrir_activa(Entorno& e) {
-  TarveloApp& app = e.abrir();
-  QApplication::setActiveWindow(&app);
-  if (!QTest::qWaitForWindowActive(&app)) qWarning("the window did not become active");
+  TarveloApp& app = e.abrir_activa();
   app.form_gasto.campo_detalle->setFocus();
   return app;
 }
