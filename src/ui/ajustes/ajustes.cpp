@@ -43,7 +43,7 @@ std::unique_ptr<Pagina> pagina_ajustes(TarveloApp& app, QWidget* contenido) {
   ld->addLayout(botones);
   l->addWidget(datos);
 
-  l->addWidget(vista_aviso(app));
+  vista_aviso(app, l);
   return nullptr;  // the inputs keep their text and the banner follows the status itself
 }
 

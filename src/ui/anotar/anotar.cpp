@@ -51,7 +51,7 @@ class PaginaAnotar : public Pagina {
     l->addWidget(campo_con_icono(iconos::carrito, f.campo_detalle));
     l->addWidget(campo_con_icono(iconos::pin, f.campo_lugar));
     l->addWidget(armar_pago());
-    l->addWidget(vista_aviso(app));
+    vista_aviso(app, l);
     armar_hoy(l);
     l->addStretch(1);
     // Placing the input (and later the page's own placing in the window) takes the focus the

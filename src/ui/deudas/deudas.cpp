@@ -41,7 +41,7 @@ class PaginaDeudas : public Pagina {
     lc->addWidget(total_);
     l->addWidget(cabeza);
 
-    l->addWidget(vista_aviso(app));
+    vista_aviso(app, l);
 
     nada_ = leyenda(QStringLiteral("No debés nada."));
     nada_->setAlignment(Qt::AlignHCenter);

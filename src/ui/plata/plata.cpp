@@ -61,7 +61,7 @@ class PaginaPlata : public Pagina {
         0, Qt::AlignLeft);
     l->addWidget(agregar_);
 
-    l->addWidget(vista_aviso(app));
+    vista_aviso(app, l);
     armar_ingreso(l, f);
     armar_pase(l, f);
     armar_conteo(l, f);

@@ -42,7 +42,7 @@ class PaginaResumen : public Pagina {
     armar_periodo(l);
     armar_cifras(l);
     armar_ingresos(l);
-    l->addWidget(vista_aviso(app));
+    vista_aviso(app, l);
     armar_lista(l);
   }
 

@@ -116,6 +116,38 @@ void TarveloApp::refrescar(Refresco que) {
   }
 }
 
+void TarveloApp::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (almacen && paginas_ != nullptr && prearmado_ == nullptr) {
+    prearmado_ = new QTimer(this);
+    prearmado_->setSingleShot(true);
+    connect(prearmado_, &QTimer::timeout, this, [this] { prearmar(); });
+    prearmado_->start(150);  // once the window has been drawn and answers
+  }
+}
+
+void TarveloApp::prearmar() {
+  // One page per turn of the event loop: a key pressed meanwhile waits for one page at most.
+  for (const Pantalla p : {Pantalla::Plata, Pantalla::Deudas, Pantalla::Resumen}) {
+    const int i = static_cast<int>(p);
+    if (contenido_[i] != nullptr || p == pantalla) continue;
+    armar_pagina(p);
+    if (contenido_[i] == nullptr) continue;
+    contenido_[i]->refrescar(Refresco::Todo);
+    // Shown for a moment beside the page in view and never drawn: its widgets are styled
+    // and laid out, and its lists build the rows a visit shows first.
+    QWidget* hoja = paginas_->widget(i);
+    hoja->setGeometry(paginas_->currentWidget()->geometry());
+    hoja->setUpdatesEnabled(false);
+    hoja->show();
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    hoja->hide();
+    hoja->setUpdatesEnabled(true);
+    prearmado_->start(0);
+    return;
+  }
+}
+
 void TarveloApp::enfocar_pagina() {
   // Once the page is laid out: a focus left on the page shown before, or handed by the
   // switch to a control below the view, goes to the page's first control in view.

@@ -132,6 +132,9 @@ class TarveloApp : public QWidget {
   void al_abrir_carpeta();
   void al_abrir_carpeta_error();
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+
  signals:
   // After every full refresh: widgets that follow `aviso` or `por_borrar` update themselves.
   void estado_cambiado();
@@ -143,6 +146,7 @@ class TarveloApp : public QWidget {
   void refrescar_barra();
   void esperar_medianoche();
   void enfocar_pagina();  // after a page switch, a focus in view
+  void prearmar();        // builds the next page people visit, while the window idles
 
   std::optional<Refresco> pendiente_;
   std::optional<Pantalla> mostrada_;  // the page shown at the last full refresh
@@ -153,6 +157,7 @@ class TarveloApp : public QWidget {
   Punto* insignia_ = nullptr;
   // What comes from the clock ("Hoy, …", today's list, the badge) is redrawn when the day changes.
   QTimer* medianoche_ = nullptr;
+  QTimer* prearmado_ = nullptr;
   Fecha dia_mostrado_{};
 };
 

@@ -33,8 +33,10 @@ void traer_a_la_vista(QLabel* banner) {
 
 }  // namespace
 
-QLabel* vista_aviso(TarveloApp& app) {
+QLabel* vista_aviso(TarveloApp& app, QBoxLayout* donde) {
   auto* banner = texto_plano();
+  // In its page before it follows the status: a label with no parent, shown, is a window.
+  donde->addWidget(banner);
   banner->setObjectName(QStringLiteral("aviso"));
   banner->setProperty("clase", "aviso");
   banner->setWordWrap(true);

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 
+class QBoxLayout;
+
 #include "modelo/libro.hpp"
 
 namespace tarvelo {
@@ -10,9 +12,9 @@ namespace tarvelo {
 class TarveloApp;
 class Pulsable;
 
-// The banner ("aviso") of the page that places it: green information, violet error,
-// hidden without a status.
-QLabel* vista_aviso(TarveloApp& app);
+// The banner ("aviso") of a page, added at the end of `donde`: green information, violet
+// error, hidden without a status.
+QLabel* vista_aviso(TarveloApp& app, QBoxLayout* donde);
 
 // "borrar-Gasto(12)": a trash icon that arms the record on the first press, then the red
 // "¿Borrar?" that deletes it on the second.

@@ -25,6 +25,28 @@ Deuda deuda(Id id, std::optional<Fecha> vence, bool pagada = false) {
 
 constexpr Fecha hoy_fijo{2025y, std::chrono::December, 16d};
 
+// Records every window other than `ventana` that the program shows.
+class OtrasVentanas : public QObject {
+ public:
+  explicit OtrasVentanas(QWidget* ventana) : ventana_(ventana) { qApp->installEventFilter(this); }
+  QStringList vistas;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (e->type() == QEvent::Show && w && w->isWindow() && w != ventana_) vistas << w->metaObject()->className();
+    return false;
+  }
+
+ private:
+  QWidget* ventana_;
+};
+
+bool muestra_texto(QWidget* raiz, const QString& texto) {
+  const QList<QLabel*> etiquetas = raiz->findChildren<QLabel*>();
+  return std::any_of(etiquetas.begin(), etiquetas.end(), [&](QLabel* l) { return l->isVisible() && l->text() == texto; });
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(tarvelo::Registros<tarvelo::Deuda>)
@@ -64,6 +86,39 @@ class MarcoTest : public QObject {
                              "acerca-scroll"}) {
       if (scroll != otro) QVERIFY2(!prueba::se_ve(&app, otro), otro);
     }
+  }
+
+  // The pages visited first are built while the window idles after start, off screen: no
+  // window of their own (a banner built while a status shows was one), no focus moved, and a
+  // later visit shows the book as it is then.
+  void las_paginas_se_arman_mientras_la_ventana_espera() {
+    Entorno e;
+    TarveloApp& app = e.abrir_activa();
+    app.poner_aviso(Aviso::Tipo::Info, "Anotado");
+    app.refrescar();
+    OtrasVentanas otras(&app);
+    QVERIFY(app.form_gasto.campo_detalle->hasFocus());
+    for (const char* id : {"plata-scroll", "deudas-scroll", "resumen-scroll"}) {
+      QTRY_VERIFY2(app.findChild<QWidget*>(id), id);
+      QVERIFY2(!prueba::se_ve(&app, id), id);
+    }
+    QVERIFY2(otras.vistas.isEmpty(), qPrintable(otras.vistas.join(", ")));
+    QCOMPARE(QApplication::activeWindow(), &app);
+    QVERIFY(app.form_gasto.campo_detalle->hasFocus());
+    QVERIFY(prueba::se_ve(&app, "anotar-scroll"));
+
+    app.aplicar([](Libro& l) -> Resultado<std::string> {
+      l.nombre_ella = "Ana";
+      l.deudas.push_back(deuda(7, std::nullopt));
+      return std::string("Guardado");
+    });
+    HALLAR(plata, Pulsable, &app, "Plata");
+    prueba::pulsar(plata);
+    QTRY_VERIFY(prueba::se_ve(&app, "plata-scroll"));
+    QTRY_VERIFY(muestra_texto(app.findChild<QWidget*>(QStringLiteral("plata-scroll")), QStringLiteral("Ana")));
+    HALLAR(deudas, Pulsable, &app, "Deudas");
+    prueba::pulsar(deudas);
+    QTRY_VERIFY(prueba::se_ve(&app, "pagar-7"));
   }
 
   void la_barra_tiene_sus_medidas() {
