@@ -1,8 +1,9 @@
 // The first visit of "Plata", "Deudas" and "Resumen" after the program starts, on the
 // ten-year book, as a click on the sidebar gives it, until the window has been redrawn:
 // each repetition starts a new window on the book (untimed), shows it, and times the switch.
-// `al_instante` clicks as soon as the window is drawn; `con_reposo` after the window has
-// idled a second, as a person reaches for the sidebar.
+// `con_reposo` clicks after the window has idled a second, as a person reaches for the
+// sidebar: by then the window has built the page while it waited. `al_instante` clicks as soon
+// as the window is drawn, before that: the page is built on the click.
 
 #include <benchmark/benchmark.h>
 
