@@ -19,9 +19,10 @@
 // - A page is one folder (anotar/, resumen/, plata/, deudas/) whose page file has one function
 //   `std::unique_ptr<Pagina> pagina_xxx(TarveloApp& app, QWidget* contenido)`. It builds
 //   the page's widgets into `contenido` (a column inside the page's scroll container
-//   "xxx-scroll") once, the first time the page is shown, and returns the object whose
-//   `refrescar` rebuilds its lists and updates its figures from the state; null when the
-//   page has nothing to refresh. Enter in a form input runs its page's saving handler,
+//   "xxx-scroll") once, the first time the page is shown ("Resumen", "Plata" and "Deudas"
+//   while the window idles after start, hidden), and returns the object whose `refrescar`
+//   rebuilds its lists and updates its figures from the state; null when the page has
+//   nothing to refresh. A page may be refreshed while hidden. Enter in a form input runs its page's saving handler,
 //   given where the form's inputs are made.
 // - Saving handlers follow `aplicar`: clone the book, run the rule, save, replace.
 // - Element ids are `objectName`s. Today and now come from `reloj`, never the clock; a
@@ -141,7 +142,7 @@ class TarveloApp : public QWidget {
 
  private:
   void armar_marco();
-  void armar_pagina(Pantalla p);  // builds the page when it is first shown
+  void armar_pagina(Pantalla p);  // builds the page, once
   void armar_pagina_de_error();
   void refrescar_barra();
   void esperar_medianoche();

@@ -118,7 +118,7 @@ void TarveloApp::armar_marco() {
     (p == Pantalla::Ajustes || p == Pantalla::AcercaDe ? abajo : arriba)
         ->addWidget(botones_[i], 0, Qt::AlignHCenter);
 
-    // A page is built when it is first shown (armar_pagina); until then an empty stand-in.
+    // A page is built once (armar_pagina); until then an empty stand-in.
     paginas_->addWidget(new QWidget);
   }
 
