@@ -15,7 +15,7 @@ using estilo::rem;
 
 namespace {
 
-constexpr int dias_del_mes_mas_largo = 31;
+constexpr std::size_t dias_de_la_semana = 7;
 
 // A caption under or over a bar: it never wraps and may be narrower than its text.
 QLabel* rotulo_de_columna(const QString& id) {
@@ -67,31 +67,36 @@ GraficoDelPeriodo::GraficoDelPeriodo() {
   fila_ = fila(fila_de_columnas_, 6);
   fila_->setAlignment(Qt::Alignment());
   l->addWidget(fila_de_columnas_);
-
-  for (int i = 0; i < dias_del_mes_mas_largo; ++i) {
-    Columna c;
-    c.caja = que_crece();
-    auto* lc = columna(c.caja, rem(0.25));
-    lc->addStretch(1);  // packed at the bottom, so that every bar stands on the same line
-    // A day's amount is often wider than its column ($114.800,50 in a week at 580 px): it is
-    // laid over the column's amount line, centred and as wide as it reads, not cut.
-    c.monto = rotulo_de_columna(QStringLiteral("monto-dia-%1").arg(i));
-    c.monto->setParent(fila_de_columnas_);
-    c.hueco = new QWidget;
-    c.hueco->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    c.hueco->setFixedHeight(c.monto->sizeHint().height());
-    c.hueco->installEventFilter(this);
-    c.barra = new BarraDelDia;
-    c.barra->setObjectName(QStringLiteral("barra-%1").arg(i));
-    c.rotulo = rotulo_de_columna(QStringLiteral("dia-%1").arg(i));
-    c.rotulo->setFixedHeight(16);
-    lc->addWidget(c.hueco);
-    lc->addWidget(c.barra);
-    lc->addWidget(c.rotulo);
-    fila_->addWidget(c.caja, 1);
-    columnas_.push_back(c);
-  }
+  // A week's columns now; a month's other days when a month is first shown.
+  while (columnas_.size() < dias_de_la_semana) agregar_columna();
   for (const Columna& c : columnas_) c.monto->raise();
+}
+
+void GraficoDelPeriodo::agregar_columna() {
+  const std::size_t i = columnas_.size();
+  Columna c;
+  c.caja = que_crece();
+  auto* lc = columna(c.caja, rem(0.25));
+  lc->addStretch(1);  // packed at the bottom, so that every bar stands on the same line
+  // A day's amount is often wider than its column ($114.800,50 in a week at 580 px): it is
+  // laid over the column's amount line, centred and as wide as it reads, not cut.
+  c.monto = rotulo_de_columna(QStringLiteral("monto-dia-%1").arg(i));
+  c.monto->setParent(fila_de_columnas_);
+  if (letra_ != 12) poner_estado(c.monto, "letra", QString::number(letra_));
+  c.hueco = new QWidget;
+  c.hueco->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  // Every amount line as high as the first column's.
+  c.hueco->setFixedHeight(columnas_.empty() ? c.monto->sizeHint().height() : columnas_.front().hueco->minimumHeight());
+  c.hueco->installEventFilter(this);
+  c.barra = new BarraDelDia;
+  c.barra->setObjectName(QStringLiteral("barra-%1").arg(i));
+  c.rotulo = rotulo_de_columna(QStringLiteral("dia-%1").arg(i));
+  c.rotulo->setFixedHeight(16);
+  lc->addWidget(c.hueco);
+  lc->addWidget(c.barra);
+  lc->addWidget(c.rotulo);
+  fila_->addWidget(c.caja, 1);
+  columnas_.push_back(c);
 }
 
 bool GraficoDelPeriodo::eventFilter(QObject* objeto, QEvent* evento) {
@@ -160,6 +165,10 @@ void GraficoDelPeriodo::mostrar(const ResumenPeriodo& resumen, Periodo periodo, 
   const Monto escala = escala_del_grafico(resumen.dias);
   const bool semana = periodo == Periodo::Semana;
   fila_->setSpacing(semana ? 6 : 2);
+  if (resumen.dias.size() > columnas_.size()) {
+    while (columnas_.size() < resumen.dias.size()) agregar_columna();
+    for (const Columna& c : columnas_) c.monto->raise();  // over the columns just added
+  }
   for (std::size_t i = 0; i < columnas_.size(); ++i) {
     const Columna& c = columnas_[i];
     if (i >= resumen.dias.size()) {

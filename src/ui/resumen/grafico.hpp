@@ -32,7 +32,8 @@ class BarraDelDia : public QWidget {
   estilo::Rgb color_ = 0;
 };
 
-// Built once with room for the longest month; a refresh shows the days of the period given.
+// Holds a column for each day of the longest period shown so far; a refresh shows the days of
+// the period given.
 // Column i carries the ids "monto-dia-{i}", "barra-{i}" and "dia-{i}".
 class GraficoDelPeriodo : public QFrame {
   Q_OBJECT
@@ -52,6 +53,7 @@ class GraficoDelPeriodo : public QFrame {
     BarraDelDia* barra;
     QLabel* rotulo;
   };
+  void agregar_columna();
   void colocar_monto(const Columna& c);
   void ajustar_letra();
 
