@@ -14,6 +14,7 @@
 #include "modelo/movimientos.hpp"
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/estilo.hpp"
+#include "ui/piezas/lista.hpp"
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/plata/plata_acciones.hpp"
 #include "ui/resumen/resumen_acciones.hpp"
@@ -70,6 +71,11 @@ void guardar_pagina_entera(QWidget& w, const char* scroll, const QDir& carpeta, 
   QApplication::processEvents();
   auto* area = w.findChild<QScrollArea*>(QString::fromLatin1(scroll));
   if (area == nullptr) return;
+  // A list builds only the rows near the view: the rest too, for the whole page.
+  for (ListaDeFilas* lista : area->widget()->findChildren<ListaDeFilas*>()) {
+    for (std::size_t i = 0; i < lista->cuantas(); ++i) lista->construir_fila(i);
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QPixmap entera(area->widget()->size());
   entera.fill(estilo::color(estilo::negro));  // the window's background, which the page itself does not paint
   area->widget()->render(&entera);
