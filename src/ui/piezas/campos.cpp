@@ -10,6 +10,9 @@ namespace tarvelo {
 QLineEdit* crear_campo(QWidget* padre, const QString& placeholder, std::function<void()> al_cambiar,
                        std::function<void()> al_enter) {
   auto* campo = new QLineEdit(padre);
+  // Qt reports the caret's first placement, on the first focus, as a caret move ahead of the
+  // focus itself; screen readers then take the field as reached and never announce it.
+  campo->setCursorPosition(0);
   campo->setPlaceholderText(placeholder);
   campo->setAccessibleName(placeholder);  // until a caption names it
   QPalette p = campo->palette();

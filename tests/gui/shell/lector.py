@@ -2,6 +2,7 @@
 # it presses the sidebar's items through their accessible action, as a screen reader's user
 # does. Usage: lector.py  (the program must be running on the same accessibility bus).
 # Exits 0 when every request was answered sensibly; the caller checks the program is alive.
+import ctypes
 import random
 import sys
 import time
@@ -26,16 +27,21 @@ def buscar_programa(nombre, segundos):
 
 
 def leer_arbol(raiz):
-    """Every node under `raiz` with its role, name and states, as a screen reader reads them."""
+    """Every node under `raiz` with its role, name and states, as a screen reader reads them.
+    A node that goes while it is read (a widget the program replaced meanwhile) is skipped, as
+    a screen reader does; the program itself must still answer."""
     vistos, pila = [], [raiz]
     while pila:
         n = pila.pop()
-        n.getRoleName(), n.name, n.getState()
+        try:
+            n.getRoleName(), n.name, n.getState()
+            hijos = [n.getChildAtIndex(i) for i in range(n.childCount)]
+        except GLib.GError as e:
+            if "No such object" not in e.message:
+                raise
+            continue
         vistos.append(n)
-        for i in range(n.childCount):
-            h = n.getChildAtIndex(i)
-            if h is not None:
-                pila.append(h)
+        pila.extend(h for h in hijos if h is not None)
     return vistos
 
 
@@ -57,6 +63,51 @@ def al_evento(evento):
             fuente.name, fuente.getRoleName(), fuente.childCount
     except GLib.GError:
         pass
+
+
+def pulsar_tab(titulo):
+    """Tab from the keyboard, as X delivers it, into the window with that title. No window
+    manager runs here to hand that window the keyboard, so it is given it first."""
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    xtst = ctypes.cdll.LoadLibrary("libXtst.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                               ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                               ctypes.POINTER(ctypes.c_uint)]
+    x11.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+    x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+    x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    pantalla = x11.XOpenDisplay(None)
+    if not pantalla:
+        return False
+    # Qt keeps unmapped windows of the same title too: refusing them is X's answer, not a fault.
+    sin_quejas = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+    x11.XSetErrorHandler(sin_quejas)
+    raiz, padre = ctypes.c_ulong(), ctypes.c_ulong()
+    hijos, cuantos = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+    x11.XQueryTree(pantalla, x11.XDefaultRootWindow(pantalla), ctypes.byref(raiz), ctypes.byref(padre),
+                   ctypes.byref(hijos), ctypes.byref(cuantos))
+    ventanas = []
+    for i in range(cuantos.value):
+        nombre = ctypes.c_char_p()
+        if x11.XFetchName(pantalla, hijos[i], ctypes.byref(nombre)) and nombre.value == titulo.encode():
+            ventanas.append(hijos[i])
+    for ventana in ventanas:
+        x11.XSetInputFocus(pantalla, ventana, 2, 0)  # RevertToParent, CurrentTime
+        x11.XSync(pantalla, 0)
+    if ventanas:
+        bombear(0.3)
+        tecla = x11.XKeysymToKeycode(pantalla, 0xFF09)
+        xtst.XTestFakeKeyEvent(pantalla, tecla, 1, 0)
+        xtst.XTestFakeKeyEvent(pantalla, tecla, 0, 0)
+        x11.XSync(pantalla, 0)
+    x11.XCloseDisplay(pantalla)
+    return bool(ventanas)
 
 
 def se_muestra(n):
@@ -90,6 +141,7 @@ def main():
                  "object:text-changed", "window:activate"]:
         pyatspi.Registry.registerEventListener(al_evento, tipo)
 
+    bombear(2)  # the window builds its other pages while it idles after start
     nodos = leer_arbol(programa)
     capas = [n for n in nodos if n.getRoleName() == "layered pane"]
     botones = {n.name: n for n in nodos if n.name in PAGINAS and n.getRoleName() == "push button"}
@@ -97,6 +149,43 @@ def main():
         print("no page stack or sidebar items in the tree:", [n.getRoleName() for n in capas], sorted(botones))
         return 1
     capa = capas[0]
+
+    # Tab from the first input to the next, each reached for the first time: the field reached
+    # must say it has the focus before its caret moves. A reader takes a caret move for the
+    # field reached and then never announces it.
+    orden = []
+
+    def al_cursor_o_foco(evento):
+        try:
+            if evento.source.getRoleName() != "text":
+                return
+            if evento.type.startswith("object:text-caret-moved"):
+                orden.append(("cursor", evento.source.name))
+            elif evento.type.startswith("object:state-changed:focused") and evento.detail1:
+                orden.append(("foco", evento.source.name))
+        except GLib.GError:
+            pass
+
+    pyatspi.Registry.registerEventListener(al_cursor_o_foco, "object:text-caret-moved", "object:state-changed:focused")
+    pagina = [n for p in paginas_mostradas(capa) for n in leer_arbol(p)]
+    primero = [n for n in pagina if n.name == "¿Qué compraste?" and n.getRoleName() == "text"]
+    if not primero:
+        fallas.append("no \"¿Qué compraste?\" input on Anotar")
+    else:
+        primero[0].queryComponent().grabFocus()
+        bombear(0.3)
+        del orden[:]
+        if not pulsar_tab("Tarvelo"):
+            fallas.append("no window titled Tarvelo to type into")
+        fin = time.time() + 5
+        while time.time() < fin and not any(q == "foco" and n != "¿Qué compraste?" for q, n in orden):
+            bombear(0.05)
+        llegado = [n for q, n in orden if q == "foco" and n != "¿Qué compraste?"]
+        if not llegado:
+            fallas.append("Tab from \"¿Qué compraste?\" reached no other input: %r" % orden)
+        elif [q for q, n in orden if n == llegado[0]][0] != "foco":
+            fallas.append("the caret of %s moved before its focus: %r" % (llegado[0], orden))
+    pyatspi.Registry.deregisterEventListener(al_cursor_o_foco, "object:text-caret-moved", "object:state-changed:focused")
 
     # A reader keeps the child counts it read: each index it read before a page switch is
     # asked again after it, and an index past the new count must answer "none".
