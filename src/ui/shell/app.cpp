@@ -118,7 +118,10 @@ void TarveloApp::refrescar(Refresco que) {
 
 void TarveloApp::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (almacen && paginas_ != nullptr && prearmado_ == nullptr) {
+  // Every chooser holds a chip per account: with hundreds of them a page takes long enough to
+  // build that doing it unasked would stall the window; it is then built when first shown.
+  constexpr std::size_t cuentas_para_armar_antes = 200;
+  if (almacen && paginas_ != nullptr && prearmado_ == nullptr && libro.cuentas.size() <= cuentas_para_armar_antes) {
     prearmado_ = new QTimer(this);
     prearmado_->setSingleShot(true);
     connect(prearmado_, &QTimer::timeout, this, [this] { prearmar(); });

@@ -4,6 +4,7 @@
 #include "ui/shell/marco.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "fechas/fechas.hpp"
+#include "modelo/cuentas.hpp"
 
 using namespace tarvelo;
 using namespace std::chrono_literals;
@@ -119,6 +120,21 @@ class MarcoTest : public QObject {
     HALLAR(deudas, Pulsable, &app, "Deudas");
     prueba::pulsar(deudas);
     QTRY_VERIFY(prueba::se_ve(&app, "pagar-7"));
+  }
+
+  // A page of hundreds of accounts takes long to build: unasked, it would stall the window.
+  void con_cientos_de_cuentas_cada_pagina_espera_su_visita() {
+    Entorno e;
+    Libro l = libro_nuevo();
+    for (int i = 0; i < 201; ++i) QVERIFY(agregar_cuenta(l, "Cuenta " + std::to_string(i), TipoCuenta::Banco, Persona::Ella));
+    std::string texto;
+    escribir_libro(l, texto);
+    prueba::escribir_archivo(e.ruta(QStringLiteral("datos.json")), texto);
+    TarveloApp& app = e.abrir();
+    QCOMPARE(app.libro.cuentas.size(), std::size_t{203});
+    QTest::qWait(600);
+    QVERIFY(!app.findChild<QWidget*>(QStringLiteral("plata-scroll")));
+    QVERIFY(!app.findChild<QWidget*>(QStringLiteral("resumen-scroll")));
   }
 
   void la_barra_tiene_sus_medidas() {
