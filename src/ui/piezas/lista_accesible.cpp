@@ -88,11 +88,24 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
   return nullptr;
 }
 
+// Tab into a list lands on the list for an instant before it hands the focus to a row. A
+// screen reader told the list has the focus searches its whole tree for the focused row (Orca
+// takes seconds on a hundred rows, and hangs on a thousand): that instant is kept from them.
+QAccessible::UpdateHandler anterior = nullptr;
+
+void sin_foco_de_lista(QAccessibleEvent* e) {
+  if (e->type() == QAccessible::Focus && qobject_cast<ListaDeFilas*>(e->object()) != nullptr) return;
+  QAccessible::installUpdateHandler(anterior);
+  QAccessible::updateAccessibility(e);
+  QAccessible::installUpdateHandler(sin_foco_de_lista);
+}
+
 }  // namespace
 
 void instalar_lista_accesible() {
   static const bool instalada = [] {
     QAccessible::installFactory(fabrica);
+    anterior = QAccessible::installUpdateHandler(sin_foco_de_lista);
     return true;
   }();
   (void)instalada;

@@ -231,6 +231,44 @@ def main():
             fallas.append("the refusal was not heard twice as a notification: %r" % oidos)
     recorrido.append("Ajustes")
 
+    # Tab from the last control above a list into it: the focus goes to the first row's button
+    # and the list itself is never reported focused. A reader told the list has the focus
+    # searches all of its rows for the focused one: Orca stalls for seconds on a hundred rows.
+    enfocados = []
+
+    def al_foco(evento):
+        try:
+            if evento.detail1:
+                enfocados.append((evento.source.getRoleName(), evento.source.name))
+        except GLib.GError:
+            pass
+
+    ir_a(botones, capa, "Plata")
+    pagina = [n for p in paginas_mostradas(capa) for n in leer_arbol(p)]
+    cuanto = [n for n in pagina if n.name == "Cuánto" and n.getRoleName() == "text"]
+    anotar = [n for n in pagina if n.name == "Anotar ingreso" and n.getRoleName() == "push button"]
+    if cuanto and anotar:  # an income, so that the movements list has a row
+        cuanto[0].queryEditableText().setTextContents("5000")
+        anotar[0].queryAction().doAction(0)
+        bombear(1)
+    pagina = [n for p in paginas_mostradas(capa) for n in leer_arbol(p)]
+    guardar = [n for n in pagina if n.name == "Guardar" and n.getRoleName() == "push button"]
+    if not guardar or not cuanto or not anotar:
+        fallas.append("no income form or cash count's \"Guardar\" on Plata")
+    else:
+        pyatspi.Registry.registerEventListener(al_foco, "object:state-changed:focused")
+        guardar[0].queryComponent().grabFocus()
+        bombear(0.3)
+        del enfocados[:]
+        pulsar_tab("Tarvelo")
+        fin = time.time() + 5
+        while time.time() < fin and not any(r == "push button" for r, _ in enfocados):
+            bombear(0.05)
+        pyatspi.Registry.deregisterEventListener(al_foco, "object:state-changed:focused")
+        if enfocados[-1:] != [("push button", "Borrar")] or any(r == "list" for r, _ in enfocados):
+            fallas.append("Tab from \"Guardar\" into the movements: %r" % enfocados)
+    recorrido.append("Plata")
+
     # A screen reader's pace: presses in any order while the tree is read and events arrive.
     azar = random.Random(18)
     actual = recorrido[-1]
