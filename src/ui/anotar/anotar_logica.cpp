@@ -1,7 +1,6 @@
 #include "ui/anotar/anotar_logica.hpp"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -65,21 +64,6 @@ VistaDeGasto vista_de_gasto(const Libro& libro, const Gasto& g, const Deuda* lig
   if (g.prestado >= 1) v.pildoras.push_back({color_prestada, texto_de_prestada(ligada, g.prestado, sufijo)});
   v.total = formatear_monto(total_de_gasto(g));
   return v;
-}
-
-std::vector<VistaDeGasto> vistas_de_gastos(const Libro& libro, const std::vector<const Gasto*>& gastos) {
-  std::unordered_map<Id, const Deuda*> ligadas;
-  for (const Gasto* g : gastos) ligadas.emplace(g->id, nullptr);
-  for (const Deuda& d : libro.deudas) {
-    if (!d.gasto_id) continue;
-    const auto it = ligadas.find(*d.gasto_id);
-    if (it != ligadas.end() && it->second == nullptr) it->second = &d;
-  }
-  std::vector<VistaDeGasto> vistas;
-  vistas.reserve(gastos.size());
-  const NombresDeCuentas nombres(libro);
-  for (const Gasto* g : gastos) vistas.push_back(vista_de_gasto(libro, *g, ligadas[g->id], &nombres));
-  return vistas;
 }
 
 std::optional<Id> cuenta_para_otra_parte(const Libro& libro, std::span<const Id> cuentas_en_uso) {

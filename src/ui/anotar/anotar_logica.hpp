@@ -54,8 +54,6 @@ struct VistaDeGasto {
 // `ligada` is the purchase's linked debt, or null.
 VistaDeGasto vista_de_gasto(const Libro& libro, const Gasto& g, const Deuda* ligada,
                             const NombresDeCuentas* nombres = nullptr);
-// The rows of a list; the linked debts are found in one pass over the debts.
-std::vector<VistaDeGasto> vistas_de_gastos(const Libro& libro, const std::vector<const Gasto*>& gastos);
 
 // The pill of the borrowed share: "Prestada (Juan) $500 · 3 cuotas".
 std::string texto_de_prestada(const Deuda* ligada, Monto prestado, std::string_view sufijo);

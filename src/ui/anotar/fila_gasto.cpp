@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTextLayout>
@@ -15,6 +13,7 @@
 #include "modelo/gastos.hpp"
 #include "ui/anotar/anotar_acciones.hpp"
 #include "ui/anotar/anotar_partes.hpp"
+#include "ui/piezas/aislado.hpp"
 #include "ui/piezas/flujo.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/aviso.hpp"
@@ -183,30 +182,20 @@ const Gasto* FilasDeGastos::gasto(std::size_t i) const {
 std::optional<VistaDeGasto> FilasDeGastos::vista(std::size_t i) const {
   const Gasto* g = gasto(i);
   if (g == nullptr) return std::nullopt;
-  const Deuda* ligada = nullptr;
-  for (const Deuda& d : app_.libro.deudas) {
-    if (d.gasto_id == g->id) {
-      ligada = &d;
-      break;
-    }
-  }
-  return vista_de_gasto(app_.libro, *g, ligada);
+  return vista_de_gasto(app_.libro, *g, deuda_ligada(app_.libro, g->id));
 }
 
 int FilasDeGastos::alto(std::size_t, int ancho) {
-  return altos_.alto(ancho, [this](int a) {
-    if (muestra_ == nullptr) {
-      const VistaDeGasto v{.id = 0,
-                           .detalle = "X",
-                           .leyenda = "lun 01/01 00:00",
-                           .pildoras = {{color_de_cuenta(nullptr), "Efectivo $1.000"}},
-                           .total = "$1.000"};
-      muestra_ = fila_de_gasto(app_, v);
-      muestra_->setParent(lista_);  // styled as the rows, never shown
-      muestra_->hide();  // explicitly: a list shown after it is measured would show it too
-    }
-    return muestra_->heightForWidth(a);
-  });
+  if (muestra_ == nullptr) {
+    const VistaDeGasto v{.id = 0,
+                         .detalle = "X",
+                         .leyenda = "lun 01/01 00:00",
+                         .pildoras = {{color_de_cuenta(nullptr), "Efectivo $1.000"}},
+                         .total = "$1.000"};
+    muestra_ = fila_de_gasto(app_, v);
+    preparar_muestra(lista_, muestra_);
+  }
+  return muestra_->heightForWidth(ancho);  // a purchase row keeps its heights by width
 }
 
 QWidget* FilasDeGastos::construir(std::size_t i) {

@@ -8,7 +8,6 @@
 
 #include "modelo/libro.hpp"
 #include "ui/anotar/anotar_logica.hpp"
-#include "ui/piezas/aislado.hpp"
 #include "ui/piezas/lista.hpp"
 
 namespace tarvelo {
@@ -48,7 +47,6 @@ class FilasDeGastos : public FilasDeLista {
   QWidget* lista_;
   std::vector<Referencia> gastos_;
   QWidget* muestra_ = nullptr;
-  AltosPorAncho altos_;
 };
 
 }  // namespace tarvelo

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 
@@ -83,12 +82,7 @@ class PaginaDeudas : public Pagina {
     // or to what is nearest when that debt is paid off.
     const std::optional<Id> pagando = app_.form_deuda.pagando;
     if (pagando_ && !pagando && form_pago_->isVisible()) {
-      QWidget* foco = QApplication::focusWidget();
-      if (foco == nullptr || form_pago_->isAncestorOf(foco)) {
-        if (foco) foco->clearFocus();
-        devolver_foco(pendientes_->parentWidget(), QStringLiteral("pagar-%1").arg(*pagando_),
-                      form_pago_->mapToGlobal(QPoint(0, 0)));
-      }
+      devolver_foco_al_cerrar(form_pago_, pendientes_->parentWidget(), QStringLiteral("pagar-%1").arg(*pagando_));
     }
     pagando_ = pagando;
     filas_pendientes_->poner(pendientes);

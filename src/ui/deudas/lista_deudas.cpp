@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "dinero/dinero.hpp"
 #include "modelo/deudas.hpp"
 #include "ui/deudas/ficha_deuda.hpp"
 #include "ui/piezas/linea_recortada.hpp"
@@ -67,8 +66,7 @@ bool FilasDeDeudas::siempre(std::size_t i) const { return lleva_form(i); }
 // The heights every card is made of, measured on sample cards styled like the real ones.
 void FilasDeDeudas::medir() {
   auto alto_de = [this](QWidget* w) {
-    w->setParent(lista_);
-    w->ensurePolished();
+    preparar_muestra(lista_, w);
     const int alto = w->sizeHint().height();
     delete w;
     return alto;

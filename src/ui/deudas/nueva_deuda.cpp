@@ -141,10 +141,7 @@ QWidget* NuevaDeuda::armar_pie() {
   le->addWidget(leyenda(QStringLiteral("¿Les dieron la plata? Elegí a qué cuenta entró")));
   chips_ = new ChipsVivos<std::optional<Id>>(
       QStringLiteral("¿Les dieron la plata? Elegí a qué cuenta entró"), [](const std::optional<Id>& cuenta) { return QString::fromStdString(id_de_entro_a(cuenta)); },
-      [&app = app_](const std::optional<Id>& cuenta) {
-        poner_entro_a(app, cuenta);
-        app.pedir_refresco();
-      });
+      app_.al_elegir(poner_entro_a));
   le->addWidget(chips_);
   lp->addWidget(entra_, 1);
   Pulsable* anotar = boton_principal(QStringLiteral("anotar-deuda"), QStringLiteral("Anotar deuda"));

@@ -11,7 +11,7 @@ namespace tarvelo {
 ElegirCuentaVivo::ElegirCuentaVivo(const Libro& libro, const QString& nombre, const QString& prefijo,
                                    AlElegirCuenta al_elegir)
     : ChipsVivos<Id>(nombre, [prefijo](const Id& id) { return QStringLiteral("%1-%2").arg(prefijo).arg(id); },
-                     [al_elegir = std::move(al_elegir)](const Id& id) { al_elegir(id); }),
+                     std::move(al_elegir)),
       libro_(libro) {}
 
 void ElegirCuentaVivo::mostrar(const NombresDeCuentas& nombres, Id elegida) {

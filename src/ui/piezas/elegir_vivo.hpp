@@ -32,7 +32,7 @@ class ChipsVivos : public GrupoDeOpciones {
  public:
   ChipsVivos(const QString& nombre, std::function<QString(const V&)> id_de, std::function<void(const V&)> al_pulsar)
       : GrupoDeOpciones(nombre), id_de_(std::move(id_de)), al_pulsar_(std::move(al_pulsar)) {
-    fila_ = new FilaQueSeParte(this, estilo::rem(0.375));
+    new FilaQueSeParte(this, estilo::rem(0.375));  // the layout of the chips
   }
 
   // The chips of `items`, the one whose value is `elegido` marked.
@@ -68,7 +68,6 @@ class ChipsVivos : public GrupoDeOpciones {
 
   std::function<QString(const V&)> id_de_;
   std::function<void(const V&)> al_pulsar_;
-  FilaQueSeParte* fila_;
   std::vector<ItemElegir<V>> items_;
   std::vector<Pulsable*> chips_;
 };

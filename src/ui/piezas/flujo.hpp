@@ -14,9 +14,10 @@
 
 namespace tarvelo {
 
-// The heights measured for the last few widths: a scroll area asks at its width with and
+// The heights measured for the last `N` widths: a scroll area asks at its width with and
 // without its scroll bar, in turns, so one width would be measured again at every layout.
-class AltosPorAncho {
+template <std::size_t N>
+class AltosPorAnchoDe {
  public:
   template <class Medir>
   int alto(int ancho, Medir medir) const {
@@ -31,9 +32,14 @@ class AltosPorAncho {
   void olvidar() { medidos_.fill({-1, 0}); }
 
  private:
-  mutable std::array<std::pair<int, int>, 3> medidos_{{{-1, 0}, {-1, 0}, {-1, 0}}};
+  mutable std::array<std::pair<int, int>, N> medidos_ = [] {
+    std::array<std::pair<int, int>, N> vacios;
+    vacios.fill({-1, 0});
+    return vacios;
+  }();
   mutable std::size_t siguiente_ = 0;
 };
+using AltosPorAncho = AltosPorAnchoDe<3>;
 
 // Places the visible `widgets` from the top of `r`, `espacio` apart in both directions,
 // each line centred or to the left; only measures when `mover` is false. Returns the height taken.

@@ -103,6 +103,8 @@ std::vector<QWidget*> paradas_de(QWidget* raiz) {
   return orden;
 }
 
+bool se_puede_enfocar(const QWidget* w) { return con_tab(w) && w->isVisible() && w->isEnabled(); }
+
 bool a_la_vista(QWidget* w) {
   QScrollArea* area = scroll_que_contiene(w);
   if (area == nullptr) return w->isVisible();
@@ -110,43 +112,41 @@ bool a_la_vista(QWidget* w) {
   return w->isVisible() && area->viewport()->rect().contains(r);
 }
 
-QWidget* primera_parada_a_la_vista(QScrollArea* area) {
+namespace {
+
+// Of the stops under `raiz` that Tab can reach and that lie whole in view, the one that
+// `antes` puts first. A list stands for its rows: their own buttons are what the user meets.
+template <class Antes>
+QWidget* parada_a_la_vista(QWidget* raiz, Antes antes) {
   QWidget* mejor = nullptr;
-  QPoint donde;
-  for (QWidget* w : area->widget()->findChildren<QWidget*>()) {
-    // A list stands for its rows: their own buttons are what the user meets.
-    if (!con_tab(w) || !w->isVisible() || !w->isEnabled() || qobject_cast<ListaDeFilas*>(w)) continue;
-    const QPoint p = w->mapTo(area->viewport(), QPoint(0, 0));
-    if (!area->viewport()->rect().contains(QRect(p, w->size()))) continue;
-    if (mejor == nullptr || p.y() < donde.y() || (p.y() == donde.y() && p.x() < donde.x())) {
-      mejor = w;
-      donde = p;
-    }
+  for (QWidget* w : raiz->findChildren<QWidget*>()) {
+    if (!se_puede_enfocar(w) || qobject_cast<ListaDeFilas*>(w) || !a_la_vista(w)) continue;
+    if (mejor == nullptr || antes(w, mejor)) mejor = w;
   }
   return mejor;
 }
-
-namespace {
 
 // The stop under `raiz` in view nearest to `donde` (global), rows apart counting more than columns.
 QWidget* parada_mas_cercana(QWidget* raiz, QPoint donde) {
-  QWidget* mejor = nullptr;
-  long long distancia = 0;
-  for (QWidget* w : raiz->findChildren<QWidget*>()) {
-    if (!con_tab(w) || !w->isVisible() || !w->isEnabled() || qobject_cast<ListaDeFilas*>(w) || !a_la_vista(w)) continue;
+  const auto distancia = [donde](QWidget* w) {
     const QPoint c = w->mapToGlobal(w->rect().center());
     const long long dy = c.y() - donde.y();
     const long long dx = c.x() - donde.x();
-    const long long d = 4 * dy * dy + dx * dx;
-    if (mejor == nullptr || d < distancia) {
-      mejor = w;
-      distancia = d;
-    }
-  }
-  return mejor;
+    return 4 * dy * dy + dx * dx;
+  };
+  return parada_a_la_vista(raiz, [&](QWidget* a, QWidget* b) { return distancia(a) < distancia(b); });
 }
 
 }  // namespace
+
+QWidget* primera_parada_a_la_vista(QScrollArea* area) {
+  // In screen order: top to bottom, then left to right.
+  return parada_a_la_vista(area->widget(), [](QWidget* a, QWidget* b) {
+    const QPoint pa = a->mapToGlobal(QPoint(0, 0));
+    const QPoint pb = b->mapToGlobal(QPoint(0, 0));
+    return pa.y() < pb.y() || (pa.y() == pb.y() && pa.x() < pb.x());
+  });
+}
 
 void devolver_foco(QWidget* raiz, const QString& id, QPoint donde) {
   QTimer::singleShot(0, raiz, [raiz, id, donde] {
@@ -160,9 +160,16 @@ void devolver_foco(QWidget* raiz, const QString& id, QPoint donde) {
   });
 }
 
+void devolver_foco_al_cerrar(QWidget* form, QWidget* raiz, const QString& id) {
+  QWidget* foco = QApplication::focusWidget();
+  if (foco != nullptr && !form->isAncestorOf(foco)) return;
+  if (foco != nullptr) foco->clearFocus();
+  devolver_foco(raiz, id, form->mapToGlobal(QPoint(0, 0)));
+}
+
 QWidget* enfocable_por_id(QWidget* raiz, const QString& id) {
   for (QWidget* w : raiz->findChildren<QWidget*>(id)) {
-    if (con_tab(w) && w->isVisible() && w->isEnabled()) return w;
+    if (se_puede_enfocar(w)) return w;
   }
   return nullptr;
 }

@@ -22,6 +22,9 @@ std::vector<QWidget*> paradas_de(QWidget* raiz);
 // The first stop on the page of `area` that lies whole inside its view, in screen order, or null.
 QWidget* primera_parada_a_la_vista(QScrollArea* area);
 
+// Whether Tab can reach `w` now: it takes the focus from Tab and is shown and enabled.
+bool se_puede_enfocar(const QWidget* w);
+
 // Whether `w` lies whole inside the view of the scroll area that holds it (or has none).
 bool a_la_vista(QWidget* w);
 
@@ -29,6 +32,10 @@ bool a_la_vista(QWidget* w);
 // focus goes to the control named `id` (the one that opened the form) when it is shown, else
 // to the stop nearest to `donde` (global) on screen; unless the focus is somewhere by then.
 void devolver_foco(QWidget* raiz, const QString& id, QPoint donde);
+
+// The same for `form`, about to close: only when the focus is in it, or nowhere (it would
+// otherwise go to the next input down the page, and the page would scroll there).
+void devolver_foco_al_cerrar(QWidget* form, QWidget* raiz, const QString& id);
 
 // The shown widget under `raiz` named `id` that Tab can reach, or null.
 QWidget* enfocable_por_id(QWidget* raiz, const QString& id);

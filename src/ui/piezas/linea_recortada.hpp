@@ -3,8 +3,6 @@
 
 #include <QLabel>
 
-#include "ui/piezas/estilo.hpp"
-
 namespace tarvelo {
 
 // One line of text, cut with "…" to the width it gets.

@@ -24,10 +24,6 @@ int alto_real(QWidget* w, int ancho) {
   return h >= 0 ? h : w->sizeHint().height();
 }
 
-bool se_puede_enfocar(const QWidget* w) {
-  return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled();
-}
-
 std::vector<QWidget*> paradas_visibles(QWidget* fila) {
   std::vector<QWidget*> p = paradas_de(fila);
   std::erase_if(p, [](QWidget* w) { return !se_puede_enfocar(w); });
@@ -158,18 +154,8 @@ QWidget* ListaDeFilas::construir_fila(std::size_t i) {
   if (filas_ == nullptr || i >= entradas_.size()) return nullptr;
   Entrada& e = entradas_[i];
   if (e.w) return e.w;
-  QWidget* w = filas_->construir(i);
+  QWidget* w = hacer_fila(i);
   if (w == nullptr) return nullptr;
-  w->setParent(this);
-  w->ensurePolished();  // the stylesheet's fonts before it is measured
-  // In row order among the children.
-  for (std::size_t j = i + 1; j < entradas_.size(); ++j) {
-    if (entradas_[j].w) {
-      w->stackUnder(entradas_[j].w);
-      break;
-    }
-  }
-  e.w = w;
   if (width() > 0) {
     const int real = alto_real(w, width());
     if (real != e.alto) {
@@ -181,8 +167,30 @@ QWidget* ListaDeFilas::construir_fila(std::size_t i) {
     }
   }
   w->show();
-  olvidar_suplente(*this, i);
   encadenar();
+  return w;
+}
+
+void preparar_muestra(QWidget* lista, QWidget* muestra) {
+  muestra->setParent(lista);
+  muestra->hide();
+  muestra->ensurePolished();
+}
+
+QWidget* ListaDeFilas::hacer_fila(std::size_t i) {
+  QWidget* w = filas_->construir(i);
+  if (w == nullptr) return nullptr;
+  w->setParent(this);
+  w->ensurePolished();  // the stylesheet's fonts before it is measured
+  // In row order among the children.
+  for (std::size_t j = i + 1; j < entradas_.size(); ++j) {
+    if (entradas_[j].w) {
+      w->stackUnder(entradas_[j].w);
+      break;
+    }
+  }
+  entradas_[i].w = w;
+  olvidar_suplente(*this, i);
   return w;
 }
 
@@ -209,12 +217,8 @@ void ListaDeFilas::acomodar() {
       Entrada& e = entradas_[i];
       const bool cerca = e.y < construir_hasta && e.y + e.alto > construir_desde;
       if (!e.w && (cerca || filas_->siempre(i))) {
-        e.w = filas_->construir(i);
-        if (!e.w) continue;
-        e.w->setParent(this);
-        e.w->ensurePolished();
+        if (hacer_fila(i) == nullptr) continue;
         cambio = true;
-        olvidar_suplente(*this, i);
       }
       if (!e.w) continue;
       const int real = alto_real(e.w, width());
@@ -260,10 +264,8 @@ void ListaDeFilas::acomodar() {
 
 void ListaDeFilas::soltar(Entrada& e) {
   QWidget* w = std::exchange(e.w, nullptr);
-  // Hiding the focused widget would hand the focus on, and the page would jump to it.
-  if (QWidget* foco = QApplication::focusWidget(); foco && (foco == w || w->isAncestorOf(foco))) foco->clearFocus();
   if (filas_) filas_->soltando(w);
-  w->hide();
+  ocultar_sin_mover_la_vista(w);
   w->deleteLater();  // it may hold the button whose click is being handled
 }
 

@@ -94,13 +94,14 @@ class ListaDeFilas : public QWidget {
   void posiciones();
   // Builds what is near the screen, drops what is far, places what is built.
   void acomodar();
+  // Builds row i, styled and among the children in row order; null when it cannot be.
+  QWidget* hacer_fila(std::size_t i);
   void soltar(Entrada& e);
   void enfocar(QWidget* w, Qt::FocusReason razon);
   // From row `i` on (or back), the first stop of a row that has one; false at the list's end.
   bool entrar(std::size_t i, bool siguiente, Qt::FocusReason razon);
   void salir(bool siguiente);
   void encadenar();  // the rows' stops right after the list in the window's focus chain
-  void avisar_cambio();
   QScrollArea* area();
 
   int hueco_;
@@ -114,6 +115,10 @@ class ListaDeFilas : public QWidget {
   int correccion_ = 0;     // scroll still owed to rows above the view that grew when built
   std::unordered_map<std::size_t, unsigned> suplentes_;
 };
+
+// Makes `muestra` a sample row that heights are measured on: styled as the rows of `lista`,
+// never shown (explicitly hidden: a list shown after it is measured would show it too).
+void preparar_muestra(QWidget* lista, QWidget* muestra);
 
 // Makes screen readers see a `ListaDeFilas` as a list of all its rows (lista_accesible.cpp).
 void instalar_lista_accesible();

@@ -2,14 +2,15 @@
 
 #include <QTextBoundaryFinder>
 
+#include "texto/unicode.hpp"
+
 namespace tarvelo {
 
 QString texto_en_pantalla(std::string_view texto) {
   // Only the start is decoded: the bytes of the first `largo_en_pantalla` code points.
   std::size_t fin = 0;
   for (std::size_t puntos = 0; fin < texto.size() && puntos < largo_en_pantalla; ++puntos) {
-    const auto c = static_cast<unsigned char>(texto[fin]);
-    fin += c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    fin += punto_en(texto, fin).largo;
   }
   if (fin >= texto.size()) return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
   QString corto = QString::fromUtf8(texto.data(), static_cast<qsizetype>(fin));

@@ -14,13 +14,11 @@ std::vector<OpcionDe<TipoCuenta>> chips_tipo_cuenta(TarveloApp& app) {
                                                              {TipoCuenta::Billetera, "Billetera virtual"},
                                                              {TipoCuenta::Tarjeta, "Tarjeta de crédito"}};
   std::vector<OpcionDe<TipoCuenta>> chips;
+  const auto al_elegir = app.al_elegir(elegir_tipo_cuenta);
   for (const auto& [tipo, etiqueta] : tipos) {
     const QString texto = QString::fromUtf8(etiqueta);
     Pulsable* c = chip(texto, texto, std::nullopt, tipo == app.form_plata.tipo_cuenta_form);
-    QObject::connect(c, &Pulsable::pulsado, &app, [&app, tipo] {
-      elegir_tipo_cuenta(app, tipo);
-      app.pedir_refresco();
-    });
+    QObject::connect(c, &Pulsable::pulsado, &app, [al_elegir, tipo] { al_elegir(tipo); });
     chips.push_back({tipo, c});
   }
   return chips;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,15 +202,9 @@ class PaginaPlata : public Pagina {
     ella_->mostrar(vista_de_persona(libro, Persona::Ella, cifras));
     yo_->mostrar(vista_de_persona(libro, Persona::Yo, cifras));
 
-    // Closing the form with the focus in it would hand the focus to the next input down the
-    // page, and the page would scroll there, away from the status just shown: the focus goes
-    // back to the button that opened the form instead.
+    // The form closing with the focus in it gives the focus back to the button that opened it.
     if (!f.form_cuenta_abierto && form_cuenta_->isVisible()) {
-      QWidget* foco = QApplication::focusWidget();
-      if (foco == nullptr || form_cuenta_->isAncestorOf(foco)) {
-        if (foco) foco->clearFocus();
-        devolver_foco(form_cuenta_->parentWidget(), abrio_cuenta_, form_cuenta_->mapToGlobal(QPoint(0, 0)));
-      }
+      devolver_foco_al_cerrar(form_cuenta_, form_cuenta_->parentWidget(), abrio_cuenta_);
     }
     if (f.form_cuenta_abierto) {
       abrio_cuenta_ = f.modo_cuenta == ModoCuenta::Editar ? QStringLiteral("cuenta-%1").arg(f.cuenta_editada)
@@ -257,7 +250,7 @@ class PaginaPlata : public Pagina {
       borrar_ = nullptr;
       if (a_borrar) {
         borrar_ = boton_borrar(app_, Registro{Registro::Tipo::Cuenta, *a_borrar});
-        borrar_->setAccessibleDescription(QString::fromStdString(NombresDeCuentas(app_.libro).nombre(*a_borrar)));
+        borrar_->setAccessibleDescription(QString::fromStdString(nombre_para_mostrar(app_.libro, *a_borrar)));
         botones_cuenta_->insertWidget(2, borrar_);  // between "Cancelar" and "Guardar"
         borrar_->show();
       }

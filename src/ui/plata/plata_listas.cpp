@@ -48,16 +48,10 @@ class RenglonDeCuenta : public QLayout {
   // The page's layouts ask each row many times for a few widths, and each answer shapes
   // the name: the answers are kept until a label, a font or the figure changes.
   int heightForWidth(int ancho) const override {
-    for (const auto& [a, alto] : altos_) {
-      if (a == ancho) return alto;
-    }
-    const int alto = acomodar(QRect(0, 0, ancho, 0), false);
-    if (altos_.size() >= 8) altos_.erase(altos_.begin());
-    altos_.emplace_back(ancho, alto);
-    return alto;
+    return altos_.alto(ancho, [this](int a) { return acomodar(QRect(0, 0, a, 0), false); });
   }
   void invalidate() override {
-    altos_.clear();
+    altos_.olvidar();
     palabra_.reset();
     QLayout::invalidate();
   }
@@ -117,7 +111,7 @@ class RenglonDeCuenta : public QLayout {
 
   QList<QLayoutItem*> items_;
   int espacio_;
-  mutable std::vector<std::pair<int, int>> altos_;  // width, height
+  AltosPorAnchoDe<8> altos_;
   mutable std::optional<int> palabra_;
 };
 
@@ -242,9 +236,7 @@ int FilasDeMovimientos::alto(std::size_t, int ancho) {
       m.detalle = "X";
       m.color_monto = estilo::texto;
       muestra_ = fila_de_movimiento(app_, m);
-      muestra_->setParent(lista_);  // styled as the rows, never shown
-      muestra_->hide();  // explicitly: a list shown after it is measured would show it too
-      muestra_->ensurePolished();
+      preparar_muestra(lista_, muestra_);
     }
     return muestra_->heightForWidth(a);
   });

@@ -9,6 +9,7 @@
 #include "modelo/cuentas.hpp"
 #include "ui/shell/accesible.hpp"
 #include "ui/shell/app.hpp"
+#include "ui/piezas/foco.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
 #include "ui/piezas/texto_en_pantalla.hpp"
@@ -26,8 +27,7 @@ void traer_a_la_vista(QLabel* banner) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QScrollArea* scroll = scroll_que_contiene(banner);
     if (scroll == nullptr || !banner->isVisible()) return;
-    const QRect en_la_vista(banner->mapTo(scroll->viewport(), QPoint(0, 0)), banner->size());
-    if (!scroll->viewport()->rect().contains(en_la_vista)) scroll->ensureWidgetVisible(banner, 0, rem(0.75));
+    if (!a_la_vista(banner)) scroll->ensureWidgetVisible(banner, 0, rem(0.75));
   });
 }
 

@@ -32,8 +32,6 @@ class EnParalelo {
     if (hilo_.joinable()) hilo_.join();
   }
 
-  bool en_otro_hilo() const { return hilo_.joinable(); }
-
   T obtener() {
     if (!hilo_.joinable()) tarea_();
     return futuro_.get();
