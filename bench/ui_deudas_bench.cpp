@@ -145,11 +145,6 @@ void confirmar_un_pago(benchmark::State& estado) {
   if (!app.aviso || app.aviso->tipo != Aviso::Tipo::Info) estado.SkipWithError("the payment was not saved");
 }
 
-void una_por_repeticion(benchmark::internal::Benchmark* b, int repeticiones) {
-  b->UseManualTime()->Iterations(1)->Repetitions(repeticiones);
-  con_extremos(b);
-}
-
 // Saving adds payments to the first card, so it runs last.
 BENCHMARK(cambiar_a_deudas)->Apply([](auto* b) { una_por_repeticion(b, 30); });
 BENCHMARK(pagar)->Apply([](auto* b) { una_por_repeticion(b, 30); });

@@ -61,6 +61,13 @@ struct VentanaDelLibro {
   VentanaDelLibro() {
     qputenv("TARVELO_DATOS", QFile::encodeName(carpeta.path()));
     if (!guardar_libro(a_ruta(carpeta.path()), generar_libro(1), momento_fijo.fecha)) std::abort();
+    abrir();
+  }
+
+  // A new window on the book, shown and drawn, in place of the one there was.
+  void abrir() {
+    app.reset();
+    redibujar();
     app = std::make_unique<TarveloApp>();
     if (!app->almacen) std::abort();
     app->reloj = [] { return momento_fijo; };
@@ -70,11 +77,24 @@ struct VentanaDelLibro {
   }
 };
 
+// Lets the window idle for `ms`, as a person gives it before the next gesture.
+inline void reposar(int ms) {
+  QElapsedTimer reposo;
+  reposo.start();
+  while (reposo.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 // With --benchmark_repetitions, each figure's median comes with the range of the repetitions.
 inline void con_extremos(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
   b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
   b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
+
+// One timed gesture per repetition, timed by hand, each figure with its range.
+inline void una_por_repeticion(benchmark::internal::Benchmark* b, int repeticiones) {
+  b->UseManualTime()->Iterations(1)->Repetitions(repeticiones);
+  con_extremos(b);
 }
 
 // A benchmark program's `main`: the application off screen, the window on the book (left
@@ -93,9 +113,7 @@ inline int correr_con_ventana(int argc, char** argv, VentanaDelLibro*& ventana, 
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   {
     VentanaDelLibro v;
-    QElapsedTimer reposo;
-    reposo.start();
-    while (reposo.elapsed() < reposo_ms) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    reposar(reposo_ms);
     ventana = &v;
     benchmark::RunSpecifiedBenchmarks();
     ventana = nullptr;
