@@ -216,7 +216,7 @@ QString FilasDeGastos::nombre(std::size_t i) const {
 
 bool FilasDeGastos::contiene(std::size_t i, const QString& id) const {
   const Id n = gastos_[i].id;
-  return id == QStringLiteral("editar-%1").arg(n) || id == QStringLiteral("borrar-Gasto(%1)").arg(n);
+  return id == QStringLiteral("editar-%1").arg(n) || id == id_de_borrar({Registro::Tipo::Gasto, n});
 }
 
 }  // namespace tarvelo

@@ -253,7 +253,7 @@ QString FilasDeMovimientos::nombre(std::size_t i) const {
 }
 
 bool FilasDeMovimientos::contiene(std::size_t i, const QString& id) const {
-  return id == q("borrar-" + fmt_registro(filas_[i].registro));
+  return id == id_de_borrar(filas_[i].registro);
 }
 
 }  // namespace tarvelo

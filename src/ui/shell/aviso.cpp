@@ -62,8 +62,10 @@ QLabel* vista_aviso(TarveloApp& app, QBoxLayout* donde) {
   return banner;
 }
 
+QString id_de_borrar(const Registro& registro) { return QString::fromStdString("borrar-" + fmt_registro(registro)); }
+
 Pulsable* boton_borrar(TarveloApp& app, const Registro& registro) {
-  auto* b = new Pulsable(QString::fromStdString("borrar-" + fmt_registro(registro)), "icono");
+  auto* b = new Pulsable(id_de_borrar(registro), "icono");
   b->poner_nombre(iconos::nombre(iconos::basura));
   auto* l = fila(b, 0);
   QLabel* tacho = icono(iconos::basura, 14, estilo::gris_icono);

@@ -16,6 +16,9 @@ class Pulsable;
 // error, hidden without a status.
 QLabel* vista_aviso(TarveloApp& app, QBoxLayout* donde);
 
+// The id of the delete button of a record: "borrar-Gasto(12)".
+QString id_de_borrar(const Registro& registro);
+
 // "borrar-Gasto(12)": a trash icon that arms the record on the first press, then the red
 // "¿Borrar?" that deletes it on the second.
 Pulsable* boton_borrar(TarveloApp& app, const Registro& registro);
