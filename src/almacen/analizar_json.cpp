@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "texto/unicode.hpp"
+
 namespace tarvelo {
 
 using detalle_json::Clase;
@@ -73,24 +75,6 @@ int valor_hex(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-void agregar_utf8(std::string& s, std::uint32_t cp) {
-  if (cp < 0x80) {
-    s += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    s += static_cast<char>(0xC0 | (cp >> 6));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (cp >> 18));
-    s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // Bytes of the well-formed UTF-8 sequence at p (lead byte 0x80 or above), or 0.
@@ -297,7 +281,7 @@ class Analizador {
       if (bajo < 0xDC00 || bajo > 0xDFFF) return fallar_aqui("lone leading surrogate in hex escape");
       cp = 0x10000 + ((cp - 0xD800) << 10) + (bajo - 0xDC00);
     }
-    agregar_utf8(s, cp);
+    agregar_utf8(s, static_cast<char32_t>(cp));
     return true;
   }
 

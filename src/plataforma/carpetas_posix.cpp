@@ -11,9 +11,9 @@ namespace tarvelo {
 namespace {
 
 std::optional<std::filesystem::path> ruta_absoluta_de(const char* variable) {
-  const char* valor = std::getenv(variable);
-  if (valor == nullptr || valor[0] != '/') return std::nullopt;
-  return std::filesystem::path(valor);
+  std::optional<std::filesystem::path> valor = variable_de_entorno(variable);
+  if (!valor || !valor->native().starts_with('/')) return std::nullopt;
+  return valor;
 }
 
 // The text between the double quotes of a shell assignment, each backslash escape undone.

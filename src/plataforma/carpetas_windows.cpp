@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "plataforma/error_so.hpp"
+
 namespace tarvelo {
 
 namespace {
@@ -51,12 +53,12 @@ std::optional<int> crear_carpetas(const std::filesystem::path& carpeta) {
     // A drive or a root ("C:", "\\", "\\\\servidor\\recurso") is there already.
     if (hecha == carpeta.root_path() || hecha == carpeta.root_name() || hecha == carpeta.root_directory()) continue;
     if (CreateDirectoryW(hecha.c_str(), nullptr)) continue;
-    const DWORD codigo = GetLastError();
+    const int codigo = ultimo_error_so();
     if (codigo == ERROR_ALREADY_EXISTS) {
       const DWORD atributos = GetFileAttributesW(hecha.c_str());
       if (atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_DIRECTORY)) continue;
     }
-    return static_cast<int>(codigo);
+    return codigo;
   }
   return std::nullopt;
 }

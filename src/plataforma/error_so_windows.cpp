@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "plataforma/texto_de_ruta.hpp"
+#include "texto/unicode.hpp"
 
 namespace tarvelo {
 
@@ -17,7 +17,7 @@ std::string texto_error_so(int codigo) {
   if (mensaje != nullptr) LocalFree(mensaje);
   // The system ends its messages with a line end, which would break the line it is shown in.
   while (!texto.empty() && (texto.back() == L'\n' || texto.back() == L'\r')) texto.pop_back();
-  return fmt::format("{} (os error {})", utf8_de_ancho(texto), codigo);
+  return fmt::format("{} (os error {})", utf8_de_utf16(texto), codigo);
 }
 
 int ultimo_error_so() { return static_cast<int>(GetLastError()); }

@@ -13,14 +13,12 @@ namespace {
 
 using Paso = FalloEscritura::Paso;
 
-int codigo() { return static_cast<int>(GetLastError()); }
-
 // Every byte, through short writes.
 std::optional<FalloEscritura> escribir_todo(SistemaArchivos& so, Descriptor h, std::string_view bytes) {
   while (!bytes.empty()) {
     const auto pedir = static_cast<unsigned long>(std::min<std::size_t>(bytes.size(), std::size_t{1} << 30));
     unsigned long n = 0;
-    if (!so.escribir(h, bytes.data(), pedir, &n)) return FalloEscritura{Paso::Escribir, codigo()};
+    if (!so.escribir(h, bytes.data(), pedir, &n)) return FalloEscritura{Paso::Escribir, ultimo_error_so()};
     if (n == 0) return FalloEscritura{Paso::Escribir, 0};
     bytes.remove_prefix(n);
   }
@@ -32,7 +30,7 @@ std::optional<FalloEscritura> copiar_todo(SistemaArchivos& so, Descriptor origen
   char trozo[1 << 16];
   for (;;) {
     unsigned long n = 0;
-    if (!so.leer(origen, trozo, sizeof trozo, &n)) return FalloEscritura{Paso::Leer, codigo()};
+    if (!so.leer(origen, trozo, sizeof trozo, &n)) return FalloEscritura{Paso::Leer, ultimo_error_so()};
     if (n == 0) return std::nullopt;
     if (auto fallo = escribir_todo(so, h, std::string_view(trozo, n))) return fallo;
   }
@@ -53,13 +51,12 @@ Descriptor crear_de_cero(SistemaArchivos& so, const std::filesystem::path& ruta)
 // file open without sharing it keeps refusing, and the move fails.
 constexpr unsigned long esperas_del_reemplazo[] = {50, 100, 150, 200};
 
-bool reintentable(DWORD c) { return c == ERROR_SHARING_VIOLATION || c == ERROR_ACCESS_DENIED || c == ERROR_LOCK_VIOLATION; }
+bool reintentable(int c) { return c == ERROR_SHARING_VIOLATION || c == ERROR_ACCESS_DENIED || c == ERROR_LOCK_VIOLATION; }
 
 bool mover(SistemaArchivos& so, const std::filesystem::path& temporal, const std::filesystem::path& destino) {
   if (so.renombrar(temporal.c_str(), destino.c_str())) return true;
   for (const unsigned long espera : esperas_del_reemplazo) {
-    const DWORD c = GetLastError();
-    if (!reintentable(c)) return false;
+    if (!reintentable(ultimo_error_so())) return false;
     so.esperar(espera);
     if (so.renombrar(temporal.c_str(), destino.c_str())) return true;
   }
@@ -70,20 +67,20 @@ template <class Llenar>
 std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino,
                                          SistemaArchivos& so, Llenar&& llenar) {
   const Descriptor h = crear_de_cero(so, temporal);
-  if (h == sin_descriptor) return FalloEscritura{Paso::Crear, codigo()};
+  if (h == sin_descriptor) return FalloEscritura{Paso::Crear, ultimo_error_so()};
 
   if (auto fallo = llenar(h)) {
     so.cerrar(h);
     return fallo;
   }
   if (!so.sincronizar(h)) {
-    const int c = codigo();
+    const int c = ultimo_error_so();
     so.cerrar(h);
     return FalloEscritura{Paso::Sincronizar, c};
   }
-  if (!so.cerrar(h)) return FalloEscritura{Paso::Cerrar, codigo()};
+  if (!so.cerrar(h)) return FalloEscritura{Paso::Cerrar, ultimo_error_so()};
   // A file written in place (the export) is its own temporary.
-  if (temporal != destino && !mover(so, temporal, destino)) return FalloEscritura{Paso::Reemplazar, codigo()};
+  if (temporal != destino && !mover(so, temporal, destino)) return FalloEscritura{Paso::Reemplazar, ultimo_error_so()};
   return std::nullopt;
 }
 
@@ -115,10 +112,10 @@ std::variant<std::filesystem::path, ErrorSo> seguir_enlaces(const std::filesyste
   HANDLE h = CreateFileW(ruta.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
-    const DWORD c = GetLastError();
+    const int c = ultimo_error_so();
     // A link that names nothing: the save makes the file it names, as on Linux.
     if (c == ERROR_FILE_NOT_FOUND || c == ERROR_PATH_NOT_FOUND) return ruta;
-    return ErrorSo{static_cast<int>(c)};
+    return ErrorSo{c};
   }
   std::wstring final(MAX_PATH, L'\0');
   DWORD n = GetFinalPathNameByHandleW(h, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
@@ -126,9 +123,9 @@ std::variant<std::filesystem::path, ErrorSo> seguir_enlaces(const std::filesyste
     final.resize(n);
     n = GetFinalPathNameByHandleW(h, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
   }
-  const DWORD c = GetLastError();
+  const int c = ultimo_error_so();
   CloseHandle(h);
-  if (n == 0 || n >= final.size()) return ErrorSo{static_cast<int>(c)};
+  if (n == 0 || n >= final.size()) return ErrorSo{c};
   final.resize(n);
   return sin_prefijo_largo(final);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Reading a whole file into memory.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <variant>
 
 #include "base/memoria_grande.hpp"
+#include "plataforma/error_so.hpp"
 #include "plataforma/sistema_archivos.hpp"
 
 namespace tarvelo {
@@ -23,7 +25,10 @@ struct FalloLectura {
   bool no_existe() const;
 
   // The system's error text, or "no es un archivo común (es una carpeta)".
-  std::string texto() const;
+  std::string texto() const {
+    if (no_es_archivo != nullptr) return std::string("no es un archivo común (es ") + no_es_archivo + ")";
+    return texto_error_so(codigo);
+  }
 };
 
 // A regular file open for reading, its length when opened, and its permission bits; the
@@ -38,6 +43,11 @@ struct ArchivoComun {
 // folder, a named pipe, a device) is refused without waiting: a named pipe is opened
 // without blocking, and closed again.
 std::variant<ArchivoComun, FalloLectura> abrir_archivo_comun(const std::filesystem::path& ruta, SistemaArchivos& so);
+
+// Reads into [destino, destino + cuantos) until it is full or the file ends, through short
+// (and on Linux interrupted) reads. False on failure, with the code in `ultimo_error_so()`;
+// `leidos` is how many bytes came.
+bool leer_lleno(SistemaArchivos& so, Descriptor fd, char* destino, std::size_t cuantos, std::size_t& leidos);
 
 // Every byte of a regular file, read with one call sized by the file's length (and more
 // when the file grew meanwhile). Anything else at that name (a folder, a named pipe, a

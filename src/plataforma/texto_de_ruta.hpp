@@ -11,9 +11,6 @@ namespace tarvelo {
 // invalid subpart, as Unicode recommends).
 std::string utf8_con_reemplazos(std::string_view bytes);
 
-// UTF-16 as UTF-8, each unpaired surrogate replaced by U+FFFD.
-std::string utf8_de_ancho(std::wstring_view ancho);
-
 // The path as UTF-8 text, with U+FFFD where it does not form valid text: its bytes on
 // Linux, its UTF-16 units on Windows.
 std::string texto_de_ruta(const std::filesystem::path& ruta);

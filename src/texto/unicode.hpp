@@ -23,4 +23,13 @@ bool es_espacio_blanco(char32_t c);
 // Appends `c` as UTF-8.
 void agregar_utf8(std::string& destino, char32_t c);
 
+#ifdef _WIN32
+// UTF-8 as UTF-16 (the system's wide text), each ill-formed sequence replaced by one U+FFFD
+// per maximal invalid subpart, as `punto_en` finds them.
+std::wstring utf16_de_utf8(std::string_view texto);
+
+// UTF-16 as UTF-8, each unpaired surrogate replaced by U+FFFD.
+std::string utf8_de_utf16(std::wstring_view ancho);
+#endif
+
 }  // namespace tarvelo

@@ -12,6 +12,7 @@
 #include "almacen/almacen.hpp"
 #include "almacen/documento.hpp"
 #include "almacen/guardar.hpp"
+#include "comun/documento_de_prueba.hpp"
 #include "comun/fechas_de_prueba.hpp"
 #include "comun/libro_de_prueba.hpp"
 #include "plataforma_ayudas.hpp"
@@ -24,19 +25,6 @@ using prueba::CarpetaTemporal;
 using prueba::nombres_en;
 using prueba::Llamada;
 using prueba::SistemaFalso;
-
-Libro libro_de(const std::string& nombre, int gastos) {
-  Libro l = libro_nuevo();
-  l.nombre_ella = nombre;
-  for (int i = 0; i < gastos; ++i) con_gasto(l, {Parte{1, 100 + i}});
-  return l;
-}
-
-std::string texto_de(const Libro& l) {
-  std::string t;
-  escribir_libro(l, t);
-  return t;
-}
 
 mode_t permisos_de(const std::filesystem::path& ruta) {
   struct stat st {};

@@ -13,6 +13,7 @@
 #include "almacen/csv.hpp"
 #include "almacen/documento.hpp"
 #include "almacen/guardar.hpp"
+#include "comun/documento_de_prueba.hpp"
 #include "comun/fechas_de_prueba.hpp"
 #include "comun/libro_de_prueba.hpp"
 #include "plataforma/carpetas.hpp"
@@ -31,19 +32,6 @@ using prueba::SistemaFalso;
 
 const std::string aviso_respaldos = ". No se modificó: hay copias en la carpeta «respaldos»";
 const std::string nombre_raro = "Año ñandú \U0001F6D2 ción";
-
-Libro libro_de(const std::string& nombre, int gastos) {
-  Libro l = libro_nuevo();
-  l.nombre_ella = nombre;
-  for (int i = 0; i < gastos; ++i) con_gasto(l, {Parte{1, 100 + i}});
-  return l;
-}
-
-std::string texto_de(const Libro& l) {
-  std::string t;
-  escribir_libro(l, t);
-  return t;
-}
 
 TEST(CarpetaDeDatosWindows, LaVariableTalCualYSinEllaLaDelShell) {
   {

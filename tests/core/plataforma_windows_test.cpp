@@ -17,6 +17,7 @@
 #include "base/memoria_grande.hpp"
 #include "plataforma/revelar.hpp"
 #include "plataforma/texto_de_ruta.hpp"
+#include "texto/unicode.hpp"
 #include "plataforma_ayudas_windows.hpp"
 #include "plataforma_sistema_falso_windows.hpp"
 
@@ -81,7 +82,7 @@ TEST(TextoErrorSoWindows, ElMensajeDelSistemaSinFinDeLineaYElCodigo) {
   ASSERT_GT(FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_SHARING_VIOLATION,
                            0, propio, 512, nullptr),
             0u);
-  EXPECT_TRUE(texto_error_so(ERROR_SHARING_VIOLATION).starts_with(utf8_de_ancho(propio).substr(0, 5)));
+  EXPECT_TRUE(texto_error_so(ERROR_SHARING_VIOLATION).starts_with(utf8_de_utf16(propio).substr(0, 5)));
   SetLastError(ERROR_LOCK_VIOLATION);
   EXPECT_EQ(ultimo_error_so(), ERROR_LOCK_VIOLATION);
 }
