@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -94,6 +95,29 @@ inline bool pinta_color(QWidget* w, const QColor& c) {
 // Clicks the middle of a clickable with the left button.
 inline void pulsar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
 
+// Clicks the shown clickable with that id inside `raiz`, failing the test when none is shown.
+inline void pulsar(QWidget* raiz, const QString& id) {
+  auto* p = buscar<tarvelo::Pulsable>(raiz, id);
+  QVERIFY2(p, qPrintable(QStringLiteral("no element with id \"%1\" is shown").arg(id)));
+  pulsar(p);
+}
+
+// Shows page `p` and refreshes; then lets the event loop run `espera_ms` when given.
+inline void ir(tarvelo::TarveloApp& app, tarvelo::Pantalla p, int espera_ms = 0) {
+  app.ir_a_pantalla(p);
+  app.refrescar();
+  if (espera_ms > 0) QTest::qWait(espera_ms);
+}
+
+// What a screen reader is given for `w`.
+inline QAccessibleInterface* accesible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+// What a screen reader calls `w`.
+inline QString nombre_accesible(QWidget* w) { return accesible(w)->text(QAccessible::Name); }
+
+// What a screen reader says of a Tab stop: its id when it has one, else its accessible name.
+inline QString parada(QWidget* w) { return w->objectName().isEmpty() ? nombre_accesible(w) : w->objectName(); }
+
 // A double-click as the X server delivers it: press and release; the event loop runs; the
 // second press comes as a double-click event, then its release, both to the widget then
 // under the pointer (a refresh may have rebuilt what was there).
@@ -136,6 +160,13 @@ struct Entorno {
 
   Entorno() { qputenv("TARVELO_DATOS", QFile::encodeName(carpeta.path())); }
   QString ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
+
+  // Writes `libro` as the folder's book file (datos.json), as saving does.
+  void poner_libro(const tarvelo::Libro& libro) const {
+    std::string texto;
+    tarvelo::escribir_libro(libro, texto);
+    escribir_archivo(ruta(QStringLiteral("datos.json")), texto);
+  }
 
   // Builds the root view on the folder, shows it and stands its clock still.
   tarvelo::TarveloApp& abrir() {

@@ -9,8 +9,7 @@ namespace {
 
 TarveloApp& abrir_ajustes(Entorno& e) {
   TarveloApp& app = e.abrir();
-  app.ir_a_pantalla(Pantalla::Ajustes);
-  app.refrescar();
+  prueba::ir(app, Pantalla::Ajustes);
   return app;
 }
 
@@ -94,8 +93,7 @@ class AjustesTest : public QObject {
   void acerca_de_muestra_logo_nombre_y_version() {
     Entorno e;
     TarveloApp& app = e.abrir();
-    app.ir_a_pantalla(Pantalla::AcercaDe);
-    app.refrescar();
+    prueba::ir(app, Pantalla::AcercaDe);
     HALLAR(pagina, QWidget, &app, "acerca-scroll");
     QStringList textos;
     QLabel* logo = nullptr;

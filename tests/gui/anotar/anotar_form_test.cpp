@@ -202,10 +202,8 @@ class AnotarFormTest : public QObject {
     TarveloApp& app = e.abrir();
     prueba::escribir(app.form_gasto.campo_detalle, QStringLiteral("Café"));
     otra_parte(app);
-    app.ir_a_pantalla(Pantalla::Plata);
-    app.refrescar();
-    app.ir_a_pantalla(Pantalla::Anotar);
-    app.refrescar();
+    prueba::ir(app, Pantalla::Plata);
+    prueba::ir(app, Pantalla::Anotar);
     QCOMPARE(app.form_gasto.campo_detalle->text(), QStringLiteral("Café"));
     QVERIFY(prueba::se_ve(&app, "quitar-1"));
   }

@@ -207,8 +207,7 @@ class AnotarGuardarTest : public QObject {
     cargar_compras(app);
     app.por_borrar = Registro{Registro::Tipo::Gasto, 3};
     app.poner_aviso(Aviso::Tipo::Info, "Anotado: $1");
-    app.ir_a_pantalla(Pantalla::Resumen);
-    app.refrescar();
+    prueba::ir(app, Pantalla::Resumen);
     // The purchase of two days ago is not listed today: start the edit as its row would.
     editar_gasto(app, 4);
     QCOMPARE(app.pantalla, Pantalla::Anotar);

@@ -36,8 +36,7 @@ inline constexpr tarvelo::Fecha dia_de_diciembre(unsigned d) {
 inline void mostrar_deudas(tarvelo::TarveloApp& app, tarvelo::Registros<tarvelo::Deuda> deudas, tarvelo::Id ultimo_id = 500) {
   app.libro.deudas = std::move(deudas);
   app.libro.ultimo_id = std::max(app.libro.ultimo_id, ultimo_id);
-  app.ir_a_pantalla(tarvelo::Pantalla::Deudas);
-  app.refrescar();
+  ir(app, tarvelo::Pantalla::Deudas);
   QCoreApplication::processEvents();
 }
 

@@ -1,7 +1,5 @@
 // Choosers as keyboard and screen-reader users know them: every chip shown whole at any width,
 // one Tab stop per chooser, arrows that choose, a group of radio buttons named by its caption.
-#include <functional>
-
 #include <QAccessible>
 #include <QDebug>
 #include <QRegularExpression>
@@ -51,16 +49,9 @@ bool entero(QWidget* w) {
   return true;
 }
 
-QAccessibleInterface* leer(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
-
 void refrescar(TarveloApp& app) {
   app.refrescar();
   QTest::qWait(50);
-}
-
-void ir(TarveloApp& app, Pantalla p) {
-  app.ir_a_pantalla(p);
-  refrescar(app);
 }
 
 // The account choosers of every page, shown: the chips of each and how many it offers.
@@ -96,7 +87,7 @@ class GrupoTest : public QObject {
         {Pantalla::Deudas, "pago-", 8},
     };
     for (const Elector& el : electores) {
-      ir(app, el.pantalla);
+      prueba::ir(app, el.pantalla, 50);
       if (el.prefijo == QLatin1String("pago-")) {
         HALLAR(pagar, Pulsable, &app, "pagar-20");
         prueba::pulsar(pagar);
@@ -136,7 +127,7 @@ class GrupoTest : public QObject {
     TarveloApp& app = e.abrir();
     app.libro.deudas.push_back(prueba::deuda(20, 9'000'000));
     app.libro.ultimo_id = 30;
-    ir(app, Pantalla(pantalla));
+    prueba::ir(app, Pantalla(pantalla), 50);
     if (Pantalla(pantalla) == Pantalla::Plata) {
       HALLAR(agregar, Pulsable, &app, "agregar-cuenta");
       prueba::pulsar(agregar);
@@ -148,7 +139,7 @@ class GrupoTest : public QObject {
       refrescar(app);
     }
     HALLAR(opcion, Pulsable, &app, id);
-    QAccessibleInterface* a = leer(opcion);
+    QAccessibleInterface* a = prueba::accesible(opcion);
     QCOMPARE(int(a->role()), int(QAccessible::RadioButton));
     QVERIFY(a->state().checkable);
     QCOMPARE(bool(a->state().checked), opcion->elegido());
@@ -162,7 +153,7 @@ class GrupoTest : public QObject {
     refrescar(app);
     HALLAR(despues, Pulsable, &app, id);
     QVERIFY(despues->elegido());
-    QVERIFY(leer(despues)->state().checked);
+    QVERIFY(prueba::accesible(despues)->state().checked);
   }
 
   // Tab enters a chooser on its choice and leaves it with the next press; the arrows choose.
@@ -173,7 +164,7 @@ class GrupoTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&app));
     muchas_cuentas(app);
     app.form_plata.cuenta_ingreso = 4;
-    ir(app, Pantalla::Plata);
+    prueba::ir(app, Pantalla::Plata, 50);
     HALLAR(elegido, Pulsable, &app, "ingreso-4");
     QVERIFY(elegido->elegido());
     const auto* grupo = qobject_cast<GrupoDeOpciones*>(elegido->parentWidget());
@@ -214,7 +205,7 @@ class GrupoTest : public QObject {
     QCOMPARE(prueba::aviso(app), QString());  // as a click: the status stays as it was
 
     // The same in an option frame: "Mes" from "Semana".
-    ir(app, Pantalla::Resumen);
+    prueba::ir(app, Pantalla::Resumen, 50);
     HALLAR(semana, Pulsable, &app, "Semana");
     semana->setFocus(Qt::TabFocusReason);
     QTest::keyClick(semana, Qt::Key_Right);

@@ -4,8 +4,6 @@
 #include <QScrollArea>
 
 #include "deudas/deudas_ayuda.hpp"
-#include "plata/plata_ayuda.hpp"
-#include "ui/deudas/deudas_logica.hpp"
 #include "ui/piezas/foco.hpp"
 #include "ui/piezas/lista.hpp"
 
@@ -14,21 +12,12 @@ using prueba::Entorno;
 
 namespace {
 
-TarveloApp& abrir_activa(Entorno& e) { return e.abrir_activa(); }
-
-QString parada(QWidget* w) {
-  return w->objectName().isEmpty() ? QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name) : w->objectName();
-}
-
 // Twenty-five pending debts, each due a day later than the one before.
 Registros<Deuda> muchas_deudas() {
   Registros<Deuda> deudas;
   for (Id id = 10; id < 35; ++id) deudas.push_back(prueba::deuda(id, 1000 * id, prueba::dia_de_diciembre(id - 8)));
   return deudas;
 }
-
-// The page's scroll container shown now.
-QScrollArea* pagina(TarveloApp& app, const char* id) { return prueba::buscar<QScrollArea>(&app, id); }
 
 }  // namespace
 
@@ -39,7 +28,7 @@ class ListaTest : public QObject {
   // in view when it has the focus; Shift+Tab walks them back.
   void tab_recorre_cada_tarjeta_en_orden_cada_vuelta() {
     Entorno e;
-    TarveloApp& app = abrir_activa(e);
+    TarveloApp& app = e.abrir_activa();
     prueba::mostrar_deudas(app, muchas_deudas());
     QTRY_VERIFY(prueba::se_ve(&app, "deudas-scroll"));
     QStringList esperado;
@@ -74,7 +63,7 @@ class ListaTest : public QObject {
       QApplication::processEvents();
       w = QApplication::focusWidget();
       QVERIFY(w);
-      atras << parada(w);
+      atras << prueba::parada(w);
     }
     QCOMPARE(atras, QStringList({"borrar-Deuda(34)", "pagar-34", "borrar-Deuda(33)", "pagar-33"}));
     QVERIFY(a_la_vista(w));
@@ -84,7 +73,7 @@ class ListaTest : public QObject {
   // screen reader meets every card, built or not, in that order.
   void las_tarjetas_construidas_tarde_quedan_en_su_lugar() {
     Entorno e;
-    TarveloApp& app = abrir_activa(e);
+    TarveloApp& app = e.abrir_activa();
     prueba::mostrar_deudas(app, muchas_deudas());
     HALLAR(lista, ListaDeFilas, &app, "deudas-pendientes");
     QVERIFY(lista->construidas() < 25);
@@ -104,7 +93,7 @@ class ListaTest : public QObject {
   // gives it to the nearest control on screen.
   void el_foco_vuelve_a_pagar_al_cerrar_el_pago() {
     Entorno e;
-    TarveloApp& app = abrir_activa(e);
+    TarveloApp& app = e.abrir_activa();
     prueba::mostrar_deudas(app, {prueba::deuda(10, 100000, prueba::dia_de_diciembre(20)),
                                  prueba::deuda(11, 5000, prueba::dia_de_diciembre(21))});
     HALLAR(pagar, Pulsable, &app, "pagar-10");
@@ -127,9 +116,8 @@ class ListaTest : public QObject {
   // "Guardar" of an account gives the focus back to the pencil or the button that opened it.
   void el_foco_vuelve_a_quien_abrio_la_cuenta() {
     Entorno e;
-    TarveloApp& app = abrir_activa(e);
-    app.ir_a_pantalla(Pantalla::Plata);
-    app.refrescar();
+    TarveloApp& app = e.abrir_activa();
+    prueba::ir(app, Pantalla::Plata);
     HALLAR(lapiz, Pulsable, &app, "cuenta-1");
     prueba::pulsar(lapiz);
     QTRY_VERIFY(prueba::se_ve(&app, "guardar-cuenta"));
@@ -153,20 +141,21 @@ class ListaTest : public QObject {
   // first card's "Pagar", not the new debt's input below the view; on "Plata" something.
   void cambiar_de_pagina_enfoca_algo_a_la_vista() {
     Entorno e;
-    TarveloApp& app = abrir_activa(e);
+    TarveloApp& app = e.abrir_activa();
     app.libro.deudas = muchas_deudas();
     app.libro.ultimo_id = 500;
     app.form_gasto.campo_detalle->setFocus();
     HALLAR(deudas, Pulsable, &app, "Deudas");
     prueba::pulsar(deudas);
-    QTRY_VERIFY(pagina(app, "deudas-scroll"));
+    QTRY_VERIFY(prueba::buscar<QScrollArea>(&app, "deudas-scroll"));
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "pagar-10");
     QVERIFY(!app.form_deuda.campo_acreedor->hasFocus());
 
     HALLAR(plata, Pulsable, &app, "Plata");
     prueba::pulsar(plata);
-    QTRY_VERIFY(pagina(app, "plata-scroll"));
-    QTRY_VERIFY(QApplication::focusWidget() && pagina(app, "plata-scroll")->isAncestorOf(QApplication::focusWidget()));
+    QTRY_VERIFY(prueba::buscar<QScrollArea>(&app, "plata-scroll"));
+    QTRY_VERIFY(QApplication::focusWidget() &&
+                prueba::buscar<QScrollArea>(&app, "plata-scroll")->isAncestorOf(QApplication::focusWidget()));
     QVERIFY(a_la_vista(QApplication::focusWidget()));
 
     HALLAR(anotar, Pulsable, &app, "Anotar");

@@ -77,8 +77,6 @@ class PiezasTest : public QObject {
     QCOMPARE(p->cursor().shape(), Qt::PointingHandCursor);
   }
 
-  // A pill is as high as twice its 12 px radius; the 1 px border of chips and secondary
-  // buttons is drawn inside the box, off the padding.
   // A tone set on a label already drawn takes effect at once, and goes when taken away.
   void el_tono_colorea_el_texto_y_se_quita() {
     QWidget ventana;
@@ -100,6 +98,8 @@ class PiezasTest : public QObject {
     QCOMPARE(color(dibujada), QColor(0x8A, 0x8A, 0x8A));
   }
 
+  // A pill is as high as twice its 12 px radius; the 1 px border of chips and secondary
+  // buttons is drawn inside the box, off the padding.
   void las_pildoras_son_redondas() {
     QWidget ventana;
     ventana.setStyleSheet(estilo::hoja());

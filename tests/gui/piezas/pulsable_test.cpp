@@ -36,8 +36,6 @@ struct Banco {
   bool listo() { return QTest::qWaitForWindowActive(&ventana); }
 };
 
-QAccessibleInterface* accesible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
-
 }  // namespace
 
 class PulsableTest : public QObject {
@@ -72,7 +70,7 @@ class PulsableTest : public QObject {
     QFETCH(bool, marcado);
     Banco banco(armar());
     QVERIFY(banco.listo());
-    QAccessibleInterface* a = accesible(banco.b);
+    QAccessibleInterface* a = prueba::accesible(banco.b);
     QVERIFY(a);
     QCOMPARE(int(a->role()), rol);
     QCOMPARE(a->text(QAccessible::Name), nombre);
@@ -89,15 +87,15 @@ class PulsableTest : public QObject {
     for (const bool es_chip : {false, true}) {
       Banco banco(es_chip ? chip("Banco", "Banco", std::nullopt, false) : boton_secundario("exportar", "Exportar"));
       QVERIFY(banco.listo());
-      QAccessibleActionInterface* acciones = accesible(banco.b)->actionInterface();
+      QAccessibleActionInterface* acciones = prueba::accesible(banco.b)->actionInterface();
       acciones->doAction(acciones->actionNames().first());
       QTRY_COMPARE(banco.pulsadas, 1);
       QTest::qWait(150);
       QCOMPARE(banco.pulsadas, 1);
       QVERIFY(!banco.b->elegido());
-      QCOMPARE(bool(accesible(banco.b)->state().checked), false);
+      QCOMPARE(bool(prueba::accesible(banco.b)->state().checked), false);
       banco.b->poner_elegido(true);
-      QCOMPARE(bool(accesible(banco.b)->state().checked), es_chip);
+      QCOMPARE(bool(prueba::accesible(banco.b)->state().checked), es_chip);
     }
   }
 
@@ -105,7 +103,7 @@ class PulsableTest : public QObject {
     Banco banco(boton_principal("anotar-gasto", "Anotar gasto"));
     QVERIFY(banco.listo());
     banco.b->rotulo->setText(QStringLiteral("Guardar cambios"));
-    QTRY_COMPARE(accesible(banco.b)->text(QAccessible::Name), QStringLiteral("Guardar cambios"));
+    QTRY_COMPARE(prueba::accesible(banco.b)->text(QAccessible::Name), QStringLiteral("Guardar cambios"));
     QCOMPARE(banco.b->texto(), QStringLiteral("Guardar cambios"));
   }
 

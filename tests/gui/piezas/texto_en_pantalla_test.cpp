@@ -71,15 +71,12 @@ class TextoEnPantallaTest : public QObject {
     g.salio = {Parte{libro.cuentas.front().id, 1000}};
     libro.gastos.push_back(g);
     libro.ultimo_id = 50;
-    std::string documento;
-    escribir_libro(libro, documento);
-    prueba::escribir_archivo(e.ruta("datos.json"), documento);
+    e.poner_libro(libro);
 
     TarveloApp& app = e.abrir();
     QCOMPARE(app.libro.nombre_ella.size(), enorme.size());
     for (Pantalla p : {Pantalla::Anotar, Pantalla::Resumen, Pantalla::Plata, Pantalla::Deudas, Pantalla::Ajustes}) {
-      app.ir_a_pantalla(p);
-      app.refrescar();
+      prueba::ir(app, p);
       QCoreApplication::processEvents();
       for (QLabel* l : app.findChildren<QLabel*>()) {
         QVERIFY2(l->text().size() <= qsizetype(largo_en_pantalla) + 1, qPrintable(l->objectName()));
@@ -88,8 +85,7 @@ class TextoEnPantallaTest : public QObject {
         QVERIFY2(b->text().size() <= 2 * qsizetype(largo_en_pantalla) + 1, qPrintable(b->objectName()));
       }
     }
-    app.ir_a_pantalla(Pantalla::Plata);
-    app.refrescar();
+    prueba::ir(app, Pantalla::Plata);
     QVERIFY(prueba::se_lee_algo_que_empieza(&app, QStringLiteral("Ñandú Ñandú")));
     QVERIFY(app.campo_nombre_ella->text().endsWith(puntos));
     QVERIFY(app.campo_nombre_ella->text().size() <= qsizetype(largo_en_pantalla));

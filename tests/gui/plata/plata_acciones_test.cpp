@@ -11,12 +11,6 @@ using prueba::en_disco;
 
 namespace {
 
-void pulsar(TarveloApp& app, const QString& id) {
-  Pulsable* b = prueba::buscar<Pulsable>(&app, id);
-  QVERIFY2(b, qPrintable("no element " + id));
-  prueba::pulsar(b);
-}
-
 // Arms the delete of a record, as the first press on its button does.
 void armar(TarveloApp& app, Registro r) {
   app.por_borrar = r;
@@ -32,8 +26,8 @@ class PlataAccionesTest : public QObject {
     Entorno e;
     TarveloApp& app = prueba::en_plata(e);
     FormPlata& f = app.form_plata;
-    pulsar(app, "ingreso-2");
-    pulsar(app, "Otro ingreso");
+    prueba::pulsar(&app, "ingreso-2");
+    prueba::pulsar(&app, "Otro ingreso");
     QTRY_VERIFY(prueba::elegido(&app, "Otro ingreso"));
     prueba::escribir(f.campo_monto_ingreso, "1.500");
     prueba::escribir(f.campo_nota, "  aguinaldo ");
@@ -57,7 +51,7 @@ class PlataAccionesTest : public QObject {
     // A typed day and month: that day of this year, at the current time of day.
     prueba::escribir(f.campo_monto_ingreso, "10");
     prueba::escribir(f.campo_fecha_ingreso, "5/3");
-    pulsar(app, "anotar-ingreso");
+    prueba::pulsar(&app, "anotar-ingreso");
     QTRY_COMPARE(app.libro.ingresos.size(), 2u);
     QCOMPARE(app.libro.ingresos[1].fecha,
              (FechaHora{Fecha{std::chrono::year{2025}, std::chrono::month{3}, std::chrono::day{5}},
@@ -96,7 +90,7 @@ class PlataAccionesTest : public QObject {
     prueba::enter(f.campo_monto_pase);
     QCOMPARE(aviso(app), QStringLiteral("Poné cuánta plata pasaste"));
     prueba::escribir(f.campo_monto_pase, "250");
-    pulsar(app, "pasar");
+    prueba::pulsar(&app, "pasar");
     QTRY_COMPARE(aviso(app), QStringLiteral("Pasaste $250 de Efectivo (Ella) a Efectivo (Yo)"));
     QCOMPARE(app.libro.pases.size(), 1u);
     QCOMPARE(app.libro.pases[0].de, Id{1});
@@ -107,7 +101,7 @@ class PlataAccionesTest : public QObject {
                  (QStringList{"Pase", "mar 16/12 · Efectivo (Ella) → Efectivo (Yo)", "$250"}));
 
     // The destination chosen equal to the source is refused by the rule.
-    pulsar(app, "pase-a-1");
+    prueba::pulsar(&app, "pase-a-1");
     QTRY_VERIFY(prueba::elegido(&app, "pase-a-1"));
     prueba::escribir(f.campo_monto_pase, "5");
     prueba::enter(f.campo_monto_pase);
@@ -131,9 +125,9 @@ class PlataAccionesTest : public QObject {
     QVERIFY(!app.por_borrar);
     QVERIFY(f.campo_contado->text().isEmpty());
 
-    pulsar(app, "contar-2");
+    prueba::pulsar(&app, "contar-2");
     prueba::escribir(f.campo_contado, "500");
-    pulsar(app, "contar-plata");
+    prueba::pulsar(&app, "contar-plata");
     QTRY_COMPARE(aviso(app), QStringLiteral("Saldo inicial anotado: ahora hay $500"));
     QCOMPARE(app.libro.ingresos.size(), 1u);
     QCOMPARE(app.libro.ingresos[0].cuenta, Id{2});
@@ -153,7 +147,7 @@ class PlataAccionesTest : public QObject {
     app.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&app));
     app.poner_aviso(Aviso::Tipo::Info, "antes");
-    pulsar(app, "agregar-cuenta");
+    prueba::pulsar(&app, "agregar-cuenta");
     QTRY_VERIFY(prueba::se_ve(&app, "guardar-cuenta"));
     QVERIFY(!prueba::se_ve(&app, "agregar-cuenta"));
     QVERIFY(!app.aviso);
@@ -163,8 +157,8 @@ class PlataAccionesTest : public QObject {
     QVERIFY(prueba::elegido(&app, "Billetera virtual"));
     QVERIFY(!prueba::se_ve(&app, "borrar-Cuenta(0)"));
 
-    pulsar(app, "dueno-Ella");
-    pulsar(app, "Tarjeta de crédito");
+    prueba::pulsar(&app, "dueno-Ella");
+    prueba::pulsar(&app, "Tarjeta de crédito");
     QTRY_VERIFY(prueba::elegido(&app, "Tarjeta de crédito"));
     QVERIFY(prueba::elegido(&app, "dueno-Ella"));
     QVERIFY(!prueba::elegido(&app, "dueno-Yo"));
@@ -196,7 +190,7 @@ class PlataAccionesTest : public QObject {
     app.libro.ultimo_id = 3;
     app.poner_aviso(Aviso::Tipo::Info, "antes");
     app.refrescar();
-    pulsar(app, "cuenta-3");
+    prueba::pulsar(&app, "cuenta-3");
     QTRY_VERIFY(prueba::se_lee(&app, "Cambiar cuenta"));
     QCOMPARE(f.campo_nombre_cuenta->text(), QStringLiteral("Banco"));
     QVERIFY(prueba::elegido(&app, "Banco"));
@@ -205,16 +199,16 @@ class PlataAccionesTest : public QObject {
 
     // "Cancelar" keeps the status.
     app.poner_aviso(Aviso::Tipo::Info, "sigue");
-    pulsar(app, "cancelar-cuenta");
+    prueba::pulsar(&app, "cancelar-cuenta");
     QTRY_VERIFY(prueba::se_ve(&app, "agregar-cuenta"));
     QCOMPARE(aviso(app), QStringLiteral("sigue"));
 
     // A refused save keeps the form as typed and disarms the pending delete.
-    pulsar(app, "cuenta-3");
+    prueba::pulsar(&app, "cuenta-3");
     QTRY_VERIFY(prueba::se_ve(&app, "borrar-Cuenta(3)"));
     armar(app, Registro{Registro::Tipo::Cuenta, 3});
     f.campo_nombre_cuenta->setText("   ");
-    pulsar(app, "guardar-cuenta");
+    prueba::pulsar(&app, "guardar-cuenta");
     QTRY_COMPARE(aviso(app), QStringLiteral("Ponele un nombre a la cuenta"));
     QVERIFY(!app.por_borrar);
     QVERIFY(f.form_cuenta_abierto);
@@ -227,11 +221,11 @@ class PlataAccionesTest : public QObject {
     QVERIFY(!f.form_cuenta_abierto);
 
     // Deleting the account the form shows closes the form.
-    pulsar(app, "cuenta-3");
+    prueba::pulsar(&app, "cuenta-3");
     QTRY_VERIFY(prueba::se_ve(&app, "borrar-Cuenta(3)"));
-    pulsar(app, "borrar-Cuenta(3)");
+    prueba::pulsar(&app, "borrar-Cuenta(3)");
     QTRY_COMPARE(app.por_borrar, std::optional<Registro>(Registro{Registro::Tipo::Cuenta, 3}));
-    pulsar(app, "borrar-Cuenta(3)");
+    prueba::pulsar(&app, "borrar-Cuenta(3)");
     QTRY_COMPARE(aviso(app), QStringLiteral("Borrado"));
     QVERIFY(!f.form_cuenta_abierto);
     QCOMPARE(f.modo_cuenta, ModoCuenta::Nueva);

@@ -14,9 +14,15 @@ namespace prueba {
 // The root view on a fresh folder, showing "Plata".
 inline tarvelo::TarveloApp& en_plata(Entorno& e) {
   tarvelo::TarveloApp& app = e.abrir();
-  app.ir_a_pantalla(tarvelo::Pantalla::Plata);
-  app.refrescar();
+  ir(app, tarvelo::Pantalla::Plata);
   return app;
+}
+
+// The window at its least size (760×520) showing "Plata", once the event loop has run.
+inline void plata_en_la_ventana_minima(tarvelo::TarveloApp& app) {
+  app.resize(760, 520);
+  ir(app, tarvelo::Pantalla::Plata);
+  QCoreApplication::processEvents();
 }
 
 // The texts of the row that holds the widget with that id (a pencil, a delete button).

@@ -23,8 +23,7 @@ inline tarvelo::Gasto compra(tarvelo::Id id, unsigned d, tarvelo::Monto monto, t
 
 // Shows "Resumen" on the book as it is now, laid out: a page is built when first shown.
 inline void ver_resumen(tarvelo::TarveloApp& app) {
-  app.ir_a_pantalla(tarvelo::Pantalla::Resumen);
-  app.refrescar();
+  ir(app, tarvelo::Pantalla::Resumen);
   QCoreApplication::processEvents();
 }
 

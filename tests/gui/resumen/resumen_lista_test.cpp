@@ -26,6 +26,14 @@ QList<Id> ids_listados(QWidget* raiz) {
   return ids;
 }
 
+// The book's purchases in the order the list shows them.
+std::vector<const Gasto*> en_orden(const Libro& libro) {
+  std::vector<const Gasto*> orden;
+  for (const Gasto& g : libro.gastos) orden.push_back(&g);
+  ordenar_gastos(orden);
+  return orden;
+}
+
 }  // namespace
 
 class ResumenListaTest : public QObject {
@@ -95,9 +103,7 @@ class ResumenListaTest : public QObject {
              qPrintable(QStringLiteral("%1 / %2").arg(barra->maximum()).arg(fondo)));
 
     // The oldest purchase is the last row: one drag down shows it.
-    std::vector<const Gasto*> orden;
-    for (const Gasto& g : app.libro.gastos) orden.push_back(&g);
-    ordenar_gastos(orden);
+    const std::vector<const Gasto*> orden = en_orden(app.libro);
     barra->setValue(barra->maximum());
     QApplication::processEvents();
     QApplication::processEvents();
@@ -132,9 +138,7 @@ class ResumenListaTest : public QObject {
     QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(lista);
     QCOMPARE(acc->role(), QAccessible::List);
     QCOMPARE(acc->childCount(), 60);
-    std::vector<const Gasto*> orden;
-    for (const Gasto& g : app.libro.gastos) orden.push_back(&g);
-    ordenar_gastos(orden);
+    const std::vector<const Gasto*> orden = en_orden(app.libro);
     int sin_construir = 0;
     for (int i = 0; i < 60; ++i) {
       QAccessibleInterface* fila = acc->child(i);

@@ -130,8 +130,7 @@ class ResumenTest : public QObject {
     ver_resumen(app);
     presionar(&app, "Mes");
     presionar(&app, "periodo-anterior", 2);
-    app.ir_a_pantalla(Pantalla::Plata);
-    app.refrescar();
+    prueba::ir(app, Pantalla::Plata);
     ver_resumen(app);
     QCOMPARE(texto_de(&app, "periodo"), QStringLiteral("octubre 2025"));
   }

@@ -7,6 +7,7 @@
 #include "anotar/anotar_ayuda.hpp"
 #include "ayuda.hpp"
 #include "deudas/deudas_ayuda.hpp"
+#include "plata/plata_ayuda.hpp"
 #include "ui/piezas/lista.hpp"
 #include "ui/shell/app.hpp"
 
@@ -57,8 +58,7 @@ class AccesibleTest : public QObject {
     QVERIFY(ventana);
     QCOMPARE(ventana->role(), QAccessible::Window);
     for (Pantalla p : todas) {
-      app.ir_a_pantalla(p);
-      app.refrescar();
+      prueba::ir(app, p);
       QCoreApplication::processEvents();
       int controles = 0;
       for (QWidget* w : app.findChildren<QWidget*>()) {
@@ -83,8 +83,7 @@ class AccesibleTest : public QObject {
     TarveloApp& app = e.abrir();
     llenar(app);
     for (Pantalla p : todas) {
-      app.ir_a_pantalla(p);
-      app.refrescar();
+      prueba::ir(app, p);
     }
     int cajas = 0;
     for (QFrame* f : app.findChildren<QFrame*>()) {
@@ -107,10 +106,7 @@ class AccesibleTest : public QObject {
     Entorno e;
     TarveloApp& app = e.abrir();
     llenar(app);
-    app.resize(760, 520);
-    app.ir_a_pantalla(Pantalla::Plata);
-    app.refrescar();
-    QCoreApplication::processEvents();
+    prueba::plata_en_la_ventana_minima(app);
     HALLAR(scroll, QScrollArea, &app, "plata-scroll");
     QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(scroll);
@@ -118,8 +114,7 @@ class AccesibleTest : public QObject {
     QList<QObject*> antes;
     for (int k = 0; k < leidos; ++k) antes << i->child(k)->object();
 
-    app.ir_a_pantalla(Pantalla::Anotar);
-    app.refrescar();
+    prueba::ir(app, Pantalla::Anotar);
     QCoreApplication::processEvents();
     QVERIFY(!scroll->isVisible());
     for (int k = 0; k < leidos; ++k) {
@@ -138,8 +133,7 @@ class AccesibleTest : public QObject {
     llenar(app);
     app.resize(760, 520);
     for (Pantalla p : todas) {
-      app.ir_a_pantalla(p);
-      app.refrescar();
+      prueba::ir(app, p);
       QCoreApplication::processEvents();
       int leidos = 0;
       recorrer(QAccessible::queryAccessibleInterface(&app), [&leidos](QAccessibleInterface* i) {

@@ -22,13 +22,10 @@ class ArranqueTest : public QObject {
   }
   void abre_el_libro_con_o_sin_hilos() {
     QFETCH(bool, hay_hilos);
-    QTemporaryDir carpeta;
-    qputenv("TARVELO_DATOS", QFile::encodeName(carpeta.path()));
+    prueba::Entorno e;
     Libro libro = libro_nuevo();
     libro.nombre_ella = "Ana María";
-    std::string texto;
-    escribir_libro(libro, texto);
-    prueba::escribir_archivo(carpeta.filePath("datos.json"), texto);
+    e.poner_libro(libro);
 
     std::atomic<int> pedidos = 0;
     const Lanzador lanzar = [&](std::function<void()> tarea) {

@@ -7,10 +7,12 @@
 
 #include "ayuda.hpp"
 #include "modelo/borrar.hpp"
+#include "plata/plata_ayuda.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/aviso.hpp"
 #include "ui/piezas/campos.hpp"
 #include "ui/piezas/estilo.hpp"
+#include "ui/piezas/foco.hpp"
 
 using namespace tarvelo;
 using prueba::Entorno;
@@ -57,10 +59,6 @@ struct Apariciones : QObject {
   }
 };
 
-bool a_la_vista(QScrollArea* scroll, QWidget* w) {
-  return w->isVisible() && scroll->viewport()->rect().contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
-}
-
 // The input lowest on the page, where a user works far below the banner.
 QLineEdit* campo_mas_abajo(QScrollArea* scroll) {
   QLineEdit* abajo = nullptr;
@@ -82,8 +80,7 @@ class AvisoTest : public QObject {
   void el_banner_sigue_al_estado() {
     Entorno e;
     TarveloApp& app = e.abrir();
-    app.ir_a_pantalla(Pantalla::Ajustes);
-    app.refrescar();
+    prueba::ir(app, Pantalla::Ajustes);
     QVERIFY(!prueba::se_ve(&app, "aviso"));
     app.poner_aviso(Aviso::Tipo::Error, "No se pudo guardar: disco lleno");
     app.refrescar();
@@ -103,10 +100,7 @@ class AvisoTest : public QObject {
   void un_aviso_nuevo_se_trae_a_la_vista_y_se_anuncia() {
     Entorno e;
     TarveloApp& app = e.abrir();
-    app.resize(760, 520);
-    app.ir_a_pantalla(Pantalla::Plata);
-    app.refrescar();
-    QCoreApplication::processEvents();  // the page switch has given the focus its place
+    prueba::plata_en_la_ventana_minima(app);  // the page switch has given the focus its place
     HALLAR(scroll, QScrollArea, &app, "plata-scroll");
     QScrollBar* barra = scroll->verticalScrollBar();
     QLineEdit* abajo = campo_mas_abajo(scroll);
@@ -123,7 +117,7 @@ class AvisoTest : public QObject {
 
     app.aplicar(negativa);
     QCoreApplication::processEvents();
-    QTRY_VERIFY(a_la_vista(scroll, banner));
+    QTRY_VERIFY(a_la_vista(banner));
     QVERIFY(abajo->hasFocus());
     QVERIFY(barra->value() < barra->maximum());
     QCOMPARE(apariciones.mostrado, 1);
@@ -134,10 +128,10 @@ class AvisoTest : public QObject {
     // The same refusal once more, after the user went back down: seen and heard again, the
     // banner shown afresh (hidden, then shown) for readers that hear a notification appear.
     barra->setValue(barra->maximum());
-    QVERIFY(!a_la_vista(scroll, banner));
+    QVERIFY(!a_la_vista(banner));
     app.aplicar(negativa);
     QCoreApplication::processEvents();
-    QTRY_VERIFY(a_la_vista(scroll, banner));
+    QTRY_VERIFY(a_la_vista(banner));
     QVERIFY(abajo->hasFocus());
     QCOMPARE(apariciones.ocultado, 1);
     QCOMPARE(apariciones.mostrado, 2);
@@ -156,15 +150,12 @@ class AvisoTest : public QObject {
   void un_aviso_a_la_vista_no_mueve_la_pagina() {
     Entorno e;
     TarveloApp& app = e.abrir();
-    app.resize(760, 520);
-    app.ir_a_pantalla(Pantalla::Plata);
-    app.refrescar();
-    QCoreApplication::processEvents();  // the page switch has given the focus its place
+    prueba::plata_en_la_ventana_minima(app);  // the page switch has given the focus its place
     HALLAR(scroll, QScrollArea, &app, "plata-scroll");
     app.aplicar(negativa);
     QCoreApplication::processEvents();
     HALLAR(banner, QLabel, &app, "aviso");
-    QTRY_VERIFY(a_la_vista(scroll, banner));
+    QTRY_VERIFY(a_la_vista(banner));
     const int antes = scroll->verticalScrollBar()->value();
     app.poner_aviso(Aviso::Tipo::Info, "Anotado");
     app.refrescar();

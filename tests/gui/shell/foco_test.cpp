@@ -20,12 +20,6 @@ TarveloApp& abrir_activa(Entorno& e) {
   return app;
 }
 
-// What a screen reader says of a stop: its id when it has one, else its accessible name.
-QString parada(QWidget* w) {
-  return w->objectName().isEmpty() ? QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name)
-                                   : w->objectName();
-}
-
 // The stops met by pressing `tecla` from the focused widget until it comes back.
 QStringList recorrido(Qt::Key tecla) {
   QStringList paradas;
@@ -35,7 +29,7 @@ QStringList recorrido(Qt::Key tecla) {
     QTest::keyClick(w, tecla, tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
     w = QApplication::focusWidget();
     if (!w || w == inicio) break;
-    paradas << parada(w);
+    paradas << prueba::parada(w);
   }
   return paradas;
 }
@@ -91,8 +85,7 @@ class FocoTest : public QObject {
     Entorno e;
     TarveloApp& app = abrir_activa(e);
     for (const Pantalla p : {Pantalla::Anotar, Pantalla::Ajustes, Pantalla::AcercaDe}) {
-      app.ir_a_pantalla(p);
-      app.refrescar();
+      prueba::ir(app, p);
       app.form_gasto.campo_detalle->setFocus();
       if (p != Pantalla::Anotar) {
         HALLAR(item, Pulsable, &app, p == Pantalla::Ajustes ? "Ajustes" : "Acerca de");
@@ -103,7 +96,7 @@ class FocoTest : public QObject {
         QTest::keyClick(w, Qt::Key_Tab);
         w = QApplication::focusWidget();
         QVERIFY(w);
-        QVERIFY2(w->isVisible(), qPrintable(parada(w)));
+        QVERIFY2(w->isVisible(), qPrintable(prueba::parada(w)));
         QVERIFY2(!QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty(),
                  w->metaObject()->className());
       }
@@ -113,10 +106,9 @@ class FocoTest : public QObject {
   void los_campos_se_llaman_por_su_leyenda_o_su_placeholder() {
     Entorno e;
     TarveloApp& app = abrir_activa(e);
-    const auto nombre = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    const auto nombre = prueba::nombre_accesible;
     // A page names its inputs when it is first shown.
-    app.ir_a_pantalla(Pantalla::Ajustes);
-    app.refrescar();
+    prueba::ir(app, Pantalla::Ajustes);
     QCOMPARE(nombre(app.campo_nombre_ella), QStringLiteral("Nombre de ella"));
     QCOMPARE(nombre(app.campo_nombre_yo), QStringLiteral("Tu nombre"));
     QCOMPARE(nombre(app.form_gasto.campo_detalle), QStringLiteral("¿Qué compraste?"));

@@ -119,17 +119,36 @@ def paginas_mostradas(capa):
     return [p for p in hijos if p is not None and se_muestra(p)]
 
 
+def nodos_mostrados(capa):
+    """Every node of the pages shown now."""
+    return [n for p in paginas_mostradas(capa) for n in leer_arbol(p)]
+
+
+def hallar(nodos, nombre, rol):
+    """The first of `nodos` with that name and role, or None."""
+    return next((n for n in nodos if n.name == nombre and n.getRoleName() == rol), None)
+
+
+def esperar(cond, segundos=5):
+    """Pumps events until cond() holds or `segundos` have passed; whether it held."""
+    fin = time.time() + segundos
+    while not cond():
+        if time.time() >= fin:
+            return False
+        bombear(0.05)
+    return True
+
+
 def ir_a(botones, capa, destino):
     """Presses a sidebar item and waits until the page shown is another one."""
     antes = paginas_mostradas(capa)
     botones[destino].queryAction().doAction(0)
-    fin = time.time() + 5
-    while time.time() < fin:
-        bombear(0.05)
+
+    def otra():
         ahora = paginas_mostradas(capa)
-        if ahora and ahora != antes:
-            return True
-    return False
+        return bool(ahora) and ahora != antes
+
+    return esperar(otra)
 
 
 def main():
@@ -167,19 +186,16 @@ def main():
             pass
 
     pyatspi.Registry.registerEventListener(al_cursor_o_foco, "object:text-caret-moved", "object:state-changed:focused")
-    pagina = [n for p in paginas_mostradas(capa) for n in leer_arbol(p)]
-    primero = [n for n in pagina if n.name == "¿Qué compraste?" and n.getRoleName() == "text"]
-    if not primero:
+    primero = hallar(nodos_mostrados(capa), "¿Qué compraste?", "text")
+    if primero is None:
         fallas.append("no \"¿Qué compraste?\" input on Anotar")
     else:
-        primero[0].queryComponent().grabFocus()
+        primero.queryComponent().grabFocus()
         bombear(0.3)
         del orden[:]
         if not pulsar_tab("Tarvelo"):
             fallas.append("no window titled Tarvelo to type into")
-        fin = time.time() + 5
-        while time.time() < fin and not any(q == "foco" and n != "¿Qué compraste?" for q, n in orden):
-            bombear(0.05)
+        esperar(lambda: any(q == "foco" and n != "¿Qué compraste?" for q, n in orden))
         llegado = [n for q, n in orden if q == "foco" and n != "¿Qué compraste?"]
         if not llegado:
             fallas.append("Tab from \"¿Qué compraste?\" reached no other input: %r" % orden)
@@ -214,18 +230,16 @@ def main():
 
     pyatspi.Registry.registerEventListener(al_mostrarse, "object:state-changed:showing")
     ir_a(botones, capa, "Ajustes")
-    pagina = [n for p in paginas_mostradas(capa) for n in leer_arbol(p)]
-    campos = [n for n in pagina if n.name == "Nombre de ella" and n.getRoleName() == "text"]
-    guardar = [n for n in pagina if n.name == "Guardar nombres" and n.getRoleName() == "push button"]
-    if not campos or not guardar:
+    pagina = nodos_mostrados(capa)
+    campo = hallar(pagina, "Nombre de ella", "text")
+    guardar = hallar(pagina, "Guardar nombres", "push button")
+    if campo is None or guardar is None:
         fallas.append("no \"Nombre de ella\" input or \"Guardar nombres\" button on Ajustes")
     else:
-        campos[0].queryEditableText().setTextContents("")
+        campo.queryEditableText().setTextContents("")
         for vez in (1, 2):
-            guardar[0].queryAction().doAction(0)
-            fin = time.time() + 5
-            while len(oidos) < vez and time.time() < fin:
-                bombear(0.05)
+            guardar.queryAction().doAction(0)
+            esperar(lambda: len(oidos) >= vez)
         esperado = "Los dos nombres tienen que tener algo escrito"
         if oidos != [esperado, esperado]:
             fallas.append("the refusal was not heard twice as a notification: %r" % oidos)
@@ -244,26 +258,23 @@ def main():
             pass
 
     ir_a(botones, capa, "Plata")
-    pagina = [n for p in paginas_mostradas(capa) for n in leer_arbol(p)]
-    cuanto = [n for n in pagina if n.name == "Cuánto" and n.getRoleName() == "text"]
-    anotar = [n for n in pagina if n.name == "Anotar ingreso" and n.getRoleName() == "push button"]
-    if cuanto and anotar:  # an income, so that the movements list has a row
-        cuanto[0].queryEditableText().setTextContents("5000")
-        anotar[0].queryAction().doAction(0)
+    pagina = nodos_mostrados(capa)
+    cuanto = hallar(pagina, "Cuánto", "text")
+    anotar = hallar(pagina, "Anotar ingreso", "push button")
+    if cuanto is not None and anotar is not None:  # an income, so that the movements list has a row
+        cuanto.queryEditableText().setTextContents("5000")
+        anotar.queryAction().doAction(0)
         bombear(1)
-    pagina = [n for p in paginas_mostradas(capa) for n in leer_arbol(p)]
-    guardar = [n for n in pagina if n.name == "Guardar" and n.getRoleName() == "push button"]
-    if not guardar or not cuanto or not anotar:
+    guardar = hallar(nodos_mostrados(capa), "Guardar", "push button")
+    if guardar is None or cuanto is None or anotar is None:
         fallas.append("no income form or cash count's \"Guardar\" on Plata")
     else:
         pyatspi.Registry.registerEventListener(al_foco, "object:state-changed:focused")
-        guardar[0].queryComponent().grabFocus()
+        guardar.queryComponent().grabFocus()
         bombear(0.3)
         del enfocados[:]
         pulsar_tab("Tarvelo")
-        fin = time.time() + 5
-        while time.time() < fin and not any(r == "push button" for r, _ in enfocados):
-            bombear(0.05)
+        esperar(lambda: any(r == "push button" for r, _ in enfocados))
         pyatspi.Registry.deregisterEventListener(al_foco, "object:state-changed:focused")
         if enfocados[-1:] != [("push button", "Borrar")] or any(r == "list" for r, _ in enfocados):
             fallas.append("Tab from \"Guardar\" into the movements: %r" % enfocados)

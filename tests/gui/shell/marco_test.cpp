@@ -127,9 +127,7 @@ class MarcoTest : public QObject {
     Entorno e;
     Libro l = libro_nuevo();
     for (int i = 0; i < 201; ++i) QVERIFY(agregar_cuenta(l, "Cuenta " + std::to_string(i), TipoCuenta::Banco, Persona::Ella));
-    std::string texto;
-    escribir_libro(l, texto);
-    prueba::escribir_archivo(e.ruta(QStringLiteral("datos.json")), texto);
+    e.poner_libro(l);
     TarveloApp& app = e.abrir();
     QCOMPARE(app.libro.cuentas.size(), std::size_t{203});
     QTest::qWait(600);
@@ -185,8 +183,7 @@ class MarcoTest : public QObject {
   void cambiar_de_pagina_conserva_lo_escrito() {
     Entorno e;
     TarveloApp& app = e.abrir();
-    app.ir_a_pantalla(Pantalla::Ajustes);
-    app.refrescar();
+    prueba::ir(app, Pantalla::Ajustes);
     app.campo_nombre_yo->clear();
     prueba::escribir(app.campo_nombre_yo, QStringLiteral("Juan José"));
     app.form_gasto.campo_detalle->setText(QStringLiteral("pan"));

@@ -10,19 +10,12 @@ using prueba::Entorno;
 
 namespace {
 
-QString nombre(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
-QString descripcion(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); }
+using prueba::nombre_accesible;
+QString descripcion(QWidget* w) { return prueba::accesible(w)->text(QAccessible::Description); }
 
-void ir(TarveloApp& app, Pantalla p) {
-  app.ir_a_pantalla(p);
-  app.refrescar();
-  QTest::qWait(20);
-}
-
+// Clicks the clickable with that id and lets the page refresh.
 void pulsar(TarveloApp& app, const QString& id) {
-  Pulsable* p = prueba::buscar<Pulsable>(&app, id);
-  QVERIFY2(p, qPrintable(id));
-  prueba::pulsar(p);
+  prueba::pulsar(&app, id);
   app.refrescar();
   QTest::qWait(20);
 }
@@ -38,31 +31,31 @@ class NombresTest : public QObject {
     prueba::agregar_cuenta(app, 3, "Visa", TipoCuenta::Tarjeta, Persona::Yo);
 
     // "Anotar": the part rows' amounts, and the due date named after its caption of the moment.
-    ir(app, Pantalla::Anotar);
-    QCOMPARE(nombre(app.form_gasto.renglones[0].campo_monto), QStringLiteral("Cuánto"));
+    prueba::ir(app, Pantalla::Anotar, 20);
+    QCOMPARE(nombre_accesible(app.form_gasto.renglones[0].campo_monto), QStringLiteral("Cuánto"));
     pulsar(app, QStringLiteral("fuente-0-Prestada"));
-    QCOMPARE(nombre(app.form_gasto.campo_vence), QStringLiteral("¿Cuándo hay que devolver?"));
+    QCOMPARE(nombre_accesible(app.form_gasto.campo_vence), QStringLiteral("¿Cuándo hay que devolver?"));
     pulsar(app, QStringLiteral("fuente-0-Cuenta(3)"));
-    QCOMPARE(nombre(app.form_gasto.campo_vence), QStringLiteral("¿Cuándo vence la primera cuota?"));
+    QCOMPARE(nombre_accesible(app.form_gasto.campo_vence), QStringLiteral("¿Cuándo vence la primera cuota?"));
     pulsar(app, QStringLiteral("otra-parte"));
-    QCOMPARE(nombre(app.form_gasto.renglones[1].campo_monto), QStringLiteral("Cuánto, parte 2"));
+    QCOMPARE(nombre_accesible(app.form_gasto.renglones[1].campo_monto), QStringLiteral("Cuánto, parte 2"));
 
     // "Plata": the transfer's amount has no caption of its own.
-    ir(app, Pantalla::Plata);
-    QCOMPARE(nombre(app.form_plata.campo_monto_pase), QStringLiteral("Cuánto pasan"));
-    QCOMPARE(nombre(app.form_plata.campo_monto_ingreso), QStringLiteral("Cuánto"));
+    prueba::ir(app, Pantalla::Plata, 20);
+    QCOMPARE(nombre_accesible(app.form_plata.campo_monto_pase), QStringLiteral("Cuánto pasan"));
+    QCOMPARE(nombre_accesible(app.form_plata.campo_monto_ingreso), QStringLiteral("Cuánto"));
 
     // "Deudas": the amount and the due date follow the mode's captions.
-    ir(app, Pantalla::Deudas);
+    prueba::ir(app, Pantalla::Deudas, 20);
     const FormDeuda& f = app.form_deuda;
-    QCOMPARE(nombre(f.campo_monto), QStringLiteral("Cuánto"));
-    QCOMPARE(nombre(f.campo_vence), QStringLiteral("¿Cuándo pagar?"));
+    QCOMPARE(nombre_accesible(f.campo_monto), QStringLiteral("Cuánto"));
+    QCOMPARE(nombre_accesible(f.campo_vence), QStringLiteral("¿Cuándo pagar?"));
     pulsar(app, QStringLiteral("En cuotas"));
-    QCOMPARE(nombre(f.campo_monto), QStringLiteral("¿Cuánto es cada una?"));
-    QCOMPARE(nombre(f.campo_vence), QStringLiteral("¿Cuándo vence esa cuota?"));
-    QCOMPARE(nombre(f.campo_cuotas), QStringLiteral("¿Cuántas cuotas?"));
+    QCOMPARE(nombre_accesible(f.campo_monto), QStringLiteral("¿Cuánto es cada una?"));
+    QCOMPARE(nombre_accesible(f.campo_vence), QStringLiteral("¿Cuándo vence esa cuota?"));
+    QCOMPARE(nombre_accesible(f.campo_cuotas), QStringLiteral("¿Cuántas cuotas?"));
     pulsar(app, QStringLiteral("Un solo pago"));
-    QCOMPARE(nombre(f.campo_vence), QStringLiteral("¿Cuándo pagar?"));
+    QCOMPARE(nombre_accesible(f.campo_vence), QStringLiteral("¿Cuándo pagar?"));
   }
 
   void cada_boton_dice_sobre_que_actua() {
@@ -74,17 +67,17 @@ class NombresTest : public QObject {
     app.libro.ingresos.push_back(Ingreso{21, prueba::ahora_fijo, 1, TipoIngreso::Sueldo, 150'000, "Aguinaldo"});
     app.libro.ultimo_id = 30;
 
-    ir(app, Pantalla::Deudas);
+    prueba::ir(app, Pantalla::Deudas, 20);
     HALLAR(pagar, Pulsable, &app, "pagar-20");
-    QCOMPARE(nombre(pagar), QStringLiteral("Pagar"));
+    QCOMPARE(nombre_accesible(pagar), QStringLiteral("Pagar"));
     QCOMPARE(descripcion(pagar), QStringLiteral("Carlos, $90.000"));
     HALLAR(borrar, Pulsable, &app, "borrar-Deuda(20)");
-    QCOMPARE(nombre(borrar), QStringLiteral("Borrar"));
+    QCOMPARE(nombre_accesible(borrar), QStringLiteral("Borrar"));
     QCOMPARE(descripcion(borrar), QStringLiteral("Carlos, $90.000"));
 
-    ir(app, Pantalla::Plata);
+    prueba::ir(app, Pantalla::Plata, 20);
     HALLAR(lapiz, Pulsable, &app, "cuenta-3");
-    QCOMPARE(nombre(lapiz), QStringLiteral("Editar"));
+    QCOMPARE(nombre_accesible(lapiz), QStringLiteral("Editar"));
     QVERIFY2(descripcion(lapiz).startsWith(QStringLiteral("Visa, ")), qPrintable(descripcion(lapiz)));
     HALLAR(movimiento, Pulsable, &app, "borrar-Ingreso(21)");
     QVERIFY2(descripcion(movimiento).endsWith(QStringLiteral("$1.500")), qPrintable(descripcion(movimiento)));

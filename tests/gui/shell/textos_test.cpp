@@ -7,7 +7,6 @@
 #include "anotar/anotar_ayuda.hpp"
 #include "deudas/deudas_ayuda.hpp"
 #include "resumen/resumen_ayuda.hpp"
-#include "ui/deudas/ficha_deuda.hpp"
 #include "ui/piezas/linea_recortada.hpp"
 #include "ui/piezas/piezas.hpp"
 
@@ -24,12 +23,6 @@ bool se_lee_entero(QLabel* l) {
   if (necesita <= l->contentsRect().width()) return true;
   qWarning() << l->objectName() << l->text() << "needs" << necesita << "in" << l->contentsRect().width();
   return false;
-}
-
-void ir(TarveloApp& app, Pantalla p) {
-  app.ir_a_pantalla(p);
-  app.refrescar();
-  QTest::qWait(30);
 }
 
 constexpr Monto el_mayor = 9'999'999'999'999;  // $99.999.999.999,99
@@ -53,7 +46,7 @@ class TextosTest : public QObject {
     app.libro.ingresos.push_back(Ingreso{11, prueba::ahora_fijo, 2, TipoIngreso::Sueldo, el_mayor, ""});
     app.libro.ultimo_id = 20;
 
-    ir(app, Pantalla::Plata);
+    prueba::ir(app, Pantalla::Plata, 30);
     for (const char* id : {"total-Ella", "total-Yo"}) {
       HALLAR(total, QLabel, &app, id);
       QVERIFY(total->text().contains(QStringLiteral("99.999.999.999")));
@@ -61,7 +54,7 @@ class TextosTest : public QObject {
     }
     // "$300.000.015.250,70" and the largest amount spent this week.
     app.libro.gastos = {prueba::compra(12, 16, 30'000'001'525'070), prueba::compra(13, 15, el_mayor, 2)};
-    ir(app, Pantalla::Resumen);
+    prueba::ir(app, Pantalla::Resumen, 30);
     for (const char* id : {"gastado-ella", "gastado-yo", "total-periodo"}) {
       HALLAR(cifra, QLabel, &app, id);
       QVERIFY(se_lee_entero(cifra));
@@ -168,9 +161,7 @@ class TextosTest : public QObject {
     d.tarjeta = 6;
     app.libro.deudas.push_back(d);
     app.libro.ultimo_id = 30;
-    app.ir_a_pantalla(Pantalla::Plata);
-    app.refrescar();
-    QTest::qWait(50);
+    prueba::ir(app, Pantalla::Plata, 50);
     QLabel* nombre = nullptr;
     for (QLabel* l : app.findChildren<QLabel*>()) {
       if (l->isVisible() && l->text() == QLatin1String("Visa Signature Internacional Platinum")) nombre = l;
