@@ -48,6 +48,16 @@ std::optional<FalloEscritura> copiar_durable(Descriptor origen, const std::files
                                              const std::filesystem::path& destino, std::optional<Permisos> modo,
                                              SistemaArchivos& so = sistema_real());
 
+// Writes `bytes` into the file at `ruta` itself, for a file that the user opens in other
+// programs: an existing file is opened and emptied, a missing one created; then it is
+// written, forced to the disk and closed. On Windows it shares reading and writing, so that
+// a program holding the file with both shared does not stop it, and one holding it
+// otherwise makes it fail with the sharing violation. On Linux a link at that name (symbolic,
+// or one of several hard names) and anything there that is no regular file are never written
+// through: that name alone is replaced by a new file.
+std::optional<FalloEscritura> escribir_en_su_lugar(const std::filesystem::path& ruta, std::string_view bytes,
+                                                   SistemaArchivos& so = sistema_real());
+
 // Where a chain of symbolic links at `ruta` ends: the file that writing "through" it must
 // replace, so that a link the user made keeps pointing at the data. `ruta` itself when it
 // is no link; ELOOP for a chain that goes round. On Windows the system resolves the whole

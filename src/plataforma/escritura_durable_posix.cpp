@@ -1,6 +1,7 @@
 #include "plataforma/escritura_durable.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <system_error>
@@ -96,6 +97,44 @@ std::optional<FalloEscritura> copiar_durable(int origen, const std::filesystem::
                                              const std::filesystem::path& destino, std::optional<mode_t> modo,
                                              SistemaArchivos& so) {
   return reemplazar(temporal, destino, modo, so, [&](int fd) { return copiar_todo(so, origen, fd); });
+}
+
+std::optional<FalloEscritura> escribir_en_su_lugar(const std::filesystem::path& ruta, std::string_view bytes,
+                                                   SistemaArchivos& so) {
+  // Not following a link, and not waiting for the reader of a named pipe.
+  int fd = so.abrir(ruta.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0 && errno != ELOOP && errno != ENXIO) return FalloEscritura{Paso::Crear, errno};
+  if (fd >= 0) {
+    struct stat st {};
+    if (so.estado(fd, &st) != 0) {
+      const int codigo = errno;
+      so.cerrar(fd);
+      return FalloEscritura{Paso::Crear, codigo};
+    }
+    if (!S_ISREG(st.st_mode) || st.st_nlink > 1) {
+      so.cerrar(fd);
+      fd = -1;
+    } else if (so.truncar(fd, 0) != 0) {
+      const int codigo = errno;
+      so.cerrar(fd);
+      return FalloEscritura{Paso::Crear, codigo};
+    }
+  }
+  if (fd < 0) {
+    fd = crear_de_cero(so, ruta, std::nullopt);
+    if (fd < 0) return FalloEscritura{Paso::Crear, errno};
+  }
+  if (auto fallo = escribir_todo(so, fd, bytes)) {
+    so.cerrar(fd);
+    return fallo;
+  }
+  if (so.sincronizar(fd) != 0) {
+    const int codigo = errno;
+    so.cerrar(fd);
+    return FalloEscritura{Paso::Sincronizar, codigo};
+  }
+  if (so.cerrar(fd) != 0) return FalloEscritura{Paso::Cerrar, errno};
+  return std::nullopt;
 }
 
 std::variant<std::filesystem::path, ErrorSo> seguir_enlaces(const std::filesystem::path& ruta) {

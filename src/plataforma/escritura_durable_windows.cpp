@@ -79,8 +79,7 @@ std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, 
     return FalloEscritura{Paso::Sincronizar, c};
   }
   if (!so.cerrar(h)) return FalloEscritura{Paso::Cerrar, ultimo_error_so()};
-  // A file written in place (the export) is its own temporary.
-  if (temporal != destino && !mover(so, temporal, destino)) return FalloEscritura{Paso::Reemplazar, ultimo_error_so()};
+  if (!mover(so, temporal, destino)) return FalloEscritura{Paso::Reemplazar, ultimo_error_so()};
   return std::nullopt;
 }
 
@@ -104,6 +103,25 @@ std::optional<FalloEscritura> copiar_durable(Descriptor origen, const std::files
                                              const std::filesystem::path& destino, std::optional<Permisos>,
                                              SistemaArchivos& so) {
   return reemplazar(temporal, destino, so, [&](Descriptor h) { return copiar_todo(so, origen, h); });
+}
+
+std::optional<FalloEscritura> escribir_en_su_lugar(const std::filesystem::path& ruta, std::string_view bytes,
+                                                   SistemaArchivos& so) {
+  // CREATE_ALWAYS empties an existing file in the same call that opens it.
+  const Descriptor h =
+      so.abrir(ruta.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
+  if (h == sin_descriptor) return FalloEscritura{Paso::Crear, ultimo_error_so()};
+  if (auto fallo = escribir_todo(so, h, bytes)) {
+    so.cerrar(h);
+    return fallo;
+  }
+  if (!so.sincronizar(h)) {
+    const int c = ultimo_error_so();
+    so.cerrar(h);
+    return FalloEscritura{Paso::Sincronizar, c};
+  }
+  if (!so.cerrar(h)) return FalloEscritura{Paso::Cerrar, ultimo_error_so()};
+  return std::nullopt;
 }
 
 std::variant<std::filesystem::path, ErrorSo> seguir_enlaces(const std::filesystem::path& ruta) {
