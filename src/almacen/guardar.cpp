@@ -99,4 +99,9 @@ ResultadoDatos<Nada> guardar_libro(const std::filesystem::path& carpeta, const L
   return Nada{};
 }
 
+ResultadoDatos<Nada> guardar_libro(Almacen& almacen, const Libro& libro, Fecha hoy, SistemaArchivos& so) {
+  if (auto error = renovar_reserva(almacen)) return std::move(*error);
+  return guardar_libro(almacen.carpeta_datos, libro, hoy, so);
+}
+
 }  // namespace tarvelo
