@@ -30,8 +30,8 @@ struct FalloEscritura {
 // `destino`; then forces the folder, so that the new name survives a power cut. The target
 // is untouched unless every step up to the rename succeeded. A failure to force the folder
 // is not reported: the new content is already in place. On Windows the move itself is
-// written through (MOVEFILE_WRITE_THROUGH), and a move refused because another program
-// holds the target for a moment is tried again a few times before it counts as failed.
+// written through (MOVEFILE_WRITE_THROUGH); making the temporary and the move, when another
+// program holds a file for a moment, are tried again a few times before they count as failed.
 //
 // `temporal` is always made anew: whatever stands at that name (a leftover, or a link
 // planted there) is removed, never followed or written through. On Linux the new file gets
