@@ -59,12 +59,11 @@ void sincronizar_carpeta(SistemaArchivos& so, const std::filesystem::path& archi
 
 // Creates `temporal`, fills it with `llenar(fd)`, forces it to the disk and renames it over
 // `destino`.
+// Fills the open file `fd` with `llenar(fd)`, gives it the bits `modo`, forces it to the disk
+// and closes it; it is closed whatever fails.
 template <class Llenar>
-std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino,
-                                         std::optional<mode_t> modo, SistemaArchivos& so, Llenar&& llenar) {
-  const int fd = crear_de_cero(so, temporal, modo);
-  if (fd < 0) return FalloEscritura{Paso::Crear, errno};
-
+std::optional<FalloEscritura> llenar_y_cerrar(SistemaArchivos& so, int fd, std::optional<mode_t> modo,
+                                              Llenar&& llenar) {
   if (auto fallo = llenar(fd)) {
     so.cerrar(fd);
     return fallo;
@@ -79,6 +78,15 @@ std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, 
   }
   // A close that reports an error may mean lost data (NFS, quotas): never rename such a file.
   if (so.cerrar(fd) != 0) return FalloEscritura{Paso::Cerrar, errno};
+  return std::nullopt;
+}
+
+template <class Llenar>
+std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino,
+                                         std::optional<mode_t> modo, SistemaArchivos& so, Llenar&& llenar) {
+  const int fd = crear_de_cero(so, temporal, modo);
+  if (fd < 0) return FalloEscritura{Paso::Crear, errno};
+  if (auto fallo = llenar_y_cerrar(so, fd, modo, llenar)) return fallo;
 
   if (so.renombrar(temporal.c_str(), destino.c_str()) != 0) return FalloEscritura{Paso::Reemplazar, errno};
   sincronizar_carpeta(so, destino);
@@ -124,17 +132,7 @@ std::optional<FalloEscritura> escribir_en_su_lugar(const std::filesystem::path& 
     fd = crear_de_cero(so, ruta, std::nullopt);
     if (fd < 0) return FalloEscritura{Paso::Crear, errno};
   }
-  if (auto fallo = escribir_todo(so, fd, bytes)) {
-    so.cerrar(fd);
-    return fallo;
-  }
-  if (so.sincronizar(fd) != 0) {
-    const int codigo = errno;
-    so.cerrar(fd);
-    return FalloEscritura{Paso::Sincronizar, codigo};
-  }
-  if (so.cerrar(fd) != 0) return FalloEscritura{Paso::Cerrar, errno};
-  return std::nullopt;
+  return llenar_y_cerrar(so, fd, std::nullopt, [&](int abierto) { return escribir_todo(so, abierto, bytes); });
 }
 
 std::variant<std::filesystem::path, ErrorSo> seguir_enlaces(const std::filesystem::path& ruta) {

@@ -61,12 +61,10 @@ bool mover(SistemaArchivos& so, const std::filesystem::path& temporal, const std
   return con_esperas(so, [&] { return so.renombrar(temporal.c_str(), destino.c_str()); });
 }
 
+// Fills the open file `h` with `llenar(h)`, forces it to the disk and closes it; it is
+// closed whatever fails.
 template <class Llenar>
-std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino,
-                                         SistemaArchivos& so, Llenar&& llenar) {
-  const Descriptor h = crear_de_cero(so, temporal);
-  if (h == sin_descriptor) return FalloEscritura{Paso::Crear, ultimo_error_so()};
-
+std::optional<FalloEscritura> llenar_y_cerrar(SistemaArchivos& so, Descriptor h, Llenar&& llenar) {
   if (auto fallo = llenar(h)) {
     so.cerrar(h);
     return fallo;
@@ -77,6 +75,15 @@ std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, 
     return FalloEscritura{Paso::Sincronizar, c};
   }
   if (!so.cerrar(h)) return FalloEscritura{Paso::Cerrar, ultimo_error_so()};
+  return std::nullopt;
+}
+
+template <class Llenar>
+std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino,
+                                         SistemaArchivos& so, Llenar&& llenar) {
+  const Descriptor h = crear_de_cero(so, temporal);
+  if (h == sin_descriptor) return FalloEscritura{Paso::Crear, ultimo_error_so()};
+  if (auto fallo = llenar_y_cerrar(so, h, llenar)) return fallo;
   if (!mover(so, temporal, destino)) return FalloEscritura{Paso::Reemplazar, ultimo_error_so()};
   return std::nullopt;
 }
@@ -109,17 +116,7 @@ std::optional<FalloEscritura> escribir_en_su_lugar(const std::filesystem::path& 
   const Descriptor h =
       so.abrir(ruta.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
   if (h == sin_descriptor) return FalloEscritura{Paso::Crear, ultimo_error_so()};
-  if (auto fallo = escribir_todo(so, h, bytes)) {
-    so.cerrar(h);
-    return fallo;
-  }
-  if (!so.sincronizar(h)) {
-    const int c = ultimo_error_so();
-    so.cerrar(h);
-    return FalloEscritura{Paso::Sincronizar, c};
-  }
-  if (!so.cerrar(h)) return FalloEscritura{Paso::Cerrar, ultimo_error_so()};
-  return std::nullopt;
+  return llenar_y_cerrar(so, h, [&](Descriptor abierto) { return escribir_todo(so, abierto, bytes); });
 }
 
 std::variant<std::filesystem::path, ErrorSo> seguir_enlaces(const std::filesystem::path& ruta) {

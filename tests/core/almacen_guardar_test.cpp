@@ -15,6 +15,7 @@
 #include "comun/documento_de_prueba.hpp"
 #include "comun/fechas_de_prueba.hpp"
 #include "comun/libro_de_prueba.hpp"
+#include "almacen_otra_ventana.hpp"
 #include "plataforma_ayudas.hpp"
 #include "plataforma_sistema_falso.hpp"
 
@@ -383,23 +384,16 @@ TEST_F(GuardarLibro, UnaTuberiaNoDetieneElGuardado) {
 TEST_F(GuardarLibro, ConElCandadoBorradoOtraVentanaNoPisaLoGuardado) {
   auto primera = abrir_libro(carpeta.ruta());
   ASSERT_TRUE(primera) << primera.error().texto();
-  const Libro uno = libro_de("Uno", 1), de_la_segunda = libro_de("Segunda", 2);
+  const Libro uno = libro_de("Uno", 1);
   ASSERT_TRUE(guardar_libro(primera.valor().almacen, uno, HOY_PRUEBA));
   std::filesystem::remove(carpeta / "en-uso.lock");
 
-  auto segunda = abrir_libro(carpeta.ruta());
-  ASSERT_TRUE(segunda) << segunda.error().texto();
-  EXPECT_EQ(segunda.valor().libro, uno);
-  ASSERT_TRUE(guardar_libro(segunda.valor().almacen, de_la_segunda, HOY_PRUEBA));
-
-  auto rechazado = guardar_libro(primera.valor().almacen, libro_de("Primera", 3), HOY_PRUEBA);
-  ASSERT_FALSE(rechazado);
-  EXPECT_EQ(rechazado.error().cadena, std::vector<std::string>{"Tarvelo ya está abierta en otra ventana"});
-  EXPECT_EQ(datos(), texto_de(de_la_segunda));
+  std::optional<Almacen> segunda;
+  ASSERT_NO_FATAL_FAILURE(prueba::abre_y_guarda_otra_ventana(primera.valor().almacen, carpeta.ruta(), uno, segunda));
   EXPECT_FALSE(std::filesystem::exists(carpeta / "datos.json.tmp"));
 
   const Libro despues = libro_de("Despues", 4);
-  ASSERT_TRUE(guardar_libro(segunda.valor().almacen, despues, HOY_PRUEBA));
+  ASSERT_TRUE(guardar_libro(*segunda, despues, HOY_PRUEBA));
   EXPECT_EQ(datos(), texto_de(despues));
 }
 

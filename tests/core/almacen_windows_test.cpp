@@ -17,6 +17,7 @@
 #include "comun/documento_de_prueba.hpp"
 #include "comun/fechas_de_prueba.hpp"
 #include "comun/libro_de_prueba.hpp"
+#include "almacen_otra_ventana.hpp"
 #include "plataforma/carpetas.hpp"
 #include "plataforma/texto_de_ruta.hpp"
 #include "plataforma_ayudas_windows.hpp"
@@ -226,7 +227,7 @@ TEST(AbrirLibroWindows, UnaCarpetaEnUnRecursoDeRedOConPrefijoLargo) {
 // opening fails, and says which folder it is about.
 TEST(AbrirLibroWindows, UnaCarpetaQueNoSirveSeNombraEnElError) {
   CarpetaTemporal tmp;
-  for (const std::filesystem::path carpeta : {tmp.ruta() / L"datos ", std::filesystem::path(L"NUL")}) {
+  for (const std::filesystem::path& carpeta : {tmp.ruta() / L"datos ", std::filesystem::path(L"NUL")}) {
     SCOPED_TRACE(texto_de_ruta(carpeta));
     EntornoTemporal variable(L"TARVELO_DATOS", carpeta.native());
     auto r = abrir_libro(carpeta_de_datos());
@@ -333,7 +334,7 @@ TEST_F(GuardarWindows, UnArchivoRetenidoUnMomentoNoFrenaElGuardado) {
 TEST_F(GuardarWindows, ConElCandadoPerdidoOtraVentanaNoPisaLoGuardado) {
   auto primera = abrir_libro(carpeta);
   ASSERT_TRUE(primera) << primera.error().texto();
-  const Libro uno = libro_de("Uno", 1), de_la_segunda = libro_de("Segunda", 2);
+  const Libro uno = libro_de("Uno", 1);
   ASSERT_TRUE(guardar_libro(primera.valor().almacen, uno, HOY_PRUEBA));
   const auto candado = carpeta / "en-uso.lock";
   ASSERT_TRUE(DeleteFileW(candado.c_str()));
@@ -343,14 +344,8 @@ TEST_F(GuardarWindows, ConElCandadoPerdidoOtraVentanaNoPisaLoGuardado) {
     ASSERT_TRUE(MoveFileW(candado.c_str(), (carpeta / "perdido.lock").c_str()));
   }
   {
-    auto segunda = abrir_libro(carpeta);
-    ASSERT_TRUE(segunda) << segunda.error().texto();
-    EXPECT_EQ(segunda.valor().libro, uno);
-    ASSERT_TRUE(guardar_libro(segunda.valor().almacen, de_la_segunda, HOY_PRUEBA));
-    auto rechazado = guardar_libro(primera.valor().almacen, libro_de("Primera", 3), HOY_PRUEBA);
-    ASSERT_FALSE(rechazado);
-    EXPECT_EQ(rechazado.error().cadena, std::vector<std::string>{"Tarvelo ya está abierta en otra ventana"});
-    EXPECT_EQ(datos(), texto_de(de_la_segunda));
+    std::optional<Almacen> segunda;
+    ASSERT_NO_FATAL_FAILURE(prueba::abre_y_guarda_otra_ventana(primera.valor().almacen, carpeta, uno, segunda));
   }
   // The second window closed: the first one takes the new file's lock and saves.
   const Libro despues = libro_de("Despues", 4);

@@ -61,20 +61,26 @@ TEST_F(EscrituraDurable, UnArchivoSinCarpetaSeEscribeEnLaActual) {
   EXPECT_EQ(std::count(so.registro.begin(), so.registro.end(), Llamada::Sincronizar), 2);
 }
 
+// What a test plants at a name: a symbolic or a hard link to the file `ajeno` (which then
+// holds "de otro"), or a named pipe.
+constexpr const char* plantados[] = {"enlace simbolico", "enlace duro", "tuberia"};
+
+void plantar(const std::string& que, const std::filesystem::path& ruta, const std::filesystem::path& ajeno) {
+  prueba::escribir(ajeno, "de otro");
+  if (que == "enlace simbolico") std::filesystem::create_symlink(ajeno, ruta);
+  if (que == "enlace duro") std::filesystem::create_hard_link(ajeno, ruta);
+  if (que == "tuberia") {
+    ASSERT_EQ(mkfifo(ruta.c_str(), 0600), 0);
+  }
+}
+
 // Whatever stands at the temporary name loses its name and nothing else: the file that a
 // planted link names keeps its bytes, and a named pipe there does not hold the write.
 TEST_F(EscrituraDurable, LoQueHayEnElNombreTemporalNoSeSigueNiSeEscribe) {
   const auto ajeno = carpeta / "ajeno";
-  for (const char* caso : {"enlace simbolico", "enlace duro", "tuberia"}) {
+  for (const char* caso : plantados) {
     SCOPED_TRACE(caso);
-    prueba::escribir(ajeno, "de otro");
-    const std::string que = caso;
-    if (que == "enlace simbolico") std::filesystem::create_symlink(ajeno, temporal);
-    if (que == "enlace duro") std::filesystem::create_hard_link(ajeno, temporal);
-    if (que == "tuberia") {
-      ASSERT_EQ(mkfifo(temporal.c_str(), 0600), 0);
-    }
-
+    ASSERT_NO_FATAL_FAILURE(plantar(caso, temporal, ajeno));
     SistemaFalso so;
     const auto escrito = escribir_durable(temporal, destino, nuevo, std::nullopt, so);
     EXPECT_EQ(so.esperas_en_tuberia, 0) << "the write waited on what stood at the temporary name";
@@ -254,16 +260,10 @@ TEST_F(EscrituraDurable, EnSuLugarSeVaciaYSeReescribeSinBorrarlo) {
 // file of its own and the file a link names keeps its bytes.
 TEST_F(EscrituraDurable, EnSuLugarNoSigueLoQueEstaPlantado) {
   const auto ajeno = carpeta / "ajeno";
-  for (const char* caso : {"enlace simbolico", "enlace duro", "tuberia"}) {
+  for (const char* caso : plantados) {
     SCOPED_TRACE(caso);
     std::filesystem::remove(destino);
-    prueba::escribir(ajeno, "de otro");
-    const std::string que = caso;
-    if (que == "enlace simbolico") std::filesystem::create_symlink(ajeno, destino);
-    if (que == "enlace duro") std::filesystem::create_hard_link(ajeno, destino);
-    if (que == "tuberia") {
-      ASSERT_EQ(mkfifo(destino.c_str(), 0600), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(plantar(caso, destino, ajeno));
     SistemaFalso so;
     const auto escrito = escribir_en_su_lugar(destino, nuevo, so);
     EXPECT_EQ(so.esperas_en_tuberia, 0);
