@@ -52,11 +52,28 @@ ResultadoDatos<Libro> leer_documento(TextoGrande bytes) {
   return leer_documento_v1(raiz);
 }
 
-// The reason a lock was not taken, as the opening reports it.
-ErrorDatos error_del_candado(const FalloCandado& fallo) {
-  if (fallo.ocupado()) return ErrorDatos("Tarvelo ya está abierta en otra ventana");
-  if (fallo.paso == FalloCandado::Paso::Abrir) return error_del_sistema(fallo.codigo);
+constexpr char abierta_en_otra_ventana[] = "Tarvelo ya está abierta en otra ventana";
+
+std::string texto_de_carpeta(const std::filesystem::path& carpeta) {
+  return carpeta.empty() ? std::string(".") : texto_de_ruta(carpeta);
+}
+
+// The reason the lock of the data folder was not taken, as the opening reports it; a lock
+// file that cannot be opened names its folder.
+ErrorDatos error_del_candado(const FalloCandado& fallo, const std::filesystem::path& carpeta) {
+  if (fallo.ocupado()) return ErrorDatos(abierta_en_otra_ventana);
+  if (fallo.paso == FalloCandado::Paso::Abrir) {
+    return error_del_sistema(fallo.codigo).envuelto(
+        fmt::format("No pude reservar los datos de {}", texto_de_carpeta(carpeta)));
+  }
   return error_del_sistema(fallo.codigo).envuelto("No pude reservar los datos");
+}
+
+// The same for the lock beside a linked book, which always names that book's folder.
+ErrorDatos error_del_candado_del_libro(const FalloCandado& fallo, const std::filesystem::path& carpeta) {
+  if (fallo.ocupado()) return ErrorDatos(abierta_en_otra_ventana);
+  return error_del_sistema(fallo.codigo)
+      .envuelto(fmt::format("No pude reservar los datos de {}", texto_de_carpeta(carpeta)));
 }
 
 // A "datos.json" that links to a book in another folder: the lock of that folder too, so
@@ -66,7 +83,7 @@ std::optional<ErrorDatos> reservar_el_libro(Almacen& almacen, const std::filesys
                                             SistemaArchivos& so) {
   auto seguido = seguir_enlaces(datos);
   if (auto* error = std::get_if<ErrorSo>(&seguido)) {
-    return error_del_sistema(error->codigo).envuelto("No pude reservar los datos");
+    return error_del_sistema(error->codigo).envuelto(fmt::format("No pude leer {}", texto_de_ruta(datos)));
   }
   const auto libro = std::get<std::filesystem::path>(seguido);
   if (libro == datos) return std::nullopt;
@@ -74,8 +91,9 @@ std::optional<ErrorDatos> reservar_el_libro(Almacen& almacen, const std::filesys
   std::error_code ec;
   if (std::filesystem::equivalent(candado, almacen.carpeta_datos / "en-uso.lock", ec)) return std::nullopt;
   auto tomado = Candado::tomar(candado, so);
-  if (auto* fallo = std::get_if<FalloCandado>(&tomado)) return error_del_candado(*fallo);
+  if (auto* fallo = std::get_if<FalloCandado>(&tomado)) return error_del_candado_del_libro(*fallo, libro.parent_path());
   almacen.en_uso_del_libro = std::get<Candado>(std::move(tomado));
+  almacen.carpeta_del_libro = libro.parent_path();
   return std::nullopt;
 }
 
@@ -88,8 +106,8 @@ ResultadoDatos<LibroAbierto> abrir_libro(std::filesystem::path carpeta, SistemaA
   }
 
   auto tomado = Candado::tomar(carpeta / "en-uso.lock", so);
-  if (auto* fallo = std::get_if<FalloCandado>(&tomado)) return error_del_candado(*fallo);
-  Almacen almacen{std::move(carpeta), std::get<Candado>(std::move(tomado)), Candado()};
+  if (auto* fallo = std::get_if<FalloCandado>(&tomado)) return error_del_candado(*fallo, carpeta);
+  Almacen almacen{std::move(carpeta), std::get<Candado>(std::move(tomado)), Candado(), {}};
 
   // From here on every return without the store closes the lock files.
   const auto ruta = ruta_de_datos(almacen.carpeta_datos);
@@ -120,6 +138,14 @@ ResultadoDatos<LibroAbierto> abrir_libro(std::filesystem::path carpeta, SistemaA
   } catch (const std::length_error&) {  // a size beyond what a string can hold
     return no_pude_abrir(mensaje_sin_memoria);
   }
+}
+
+std::optional<ErrorDatos> renovar_reserva(Almacen& almacen) {
+  if (auto fallo = almacen.en_uso.renovar()) return error_del_candado(*fallo, almacen.carpeta_datos);
+  if (auto fallo = almacen.en_uso_del_libro.renovar()) {
+    return error_del_candado_del_libro(*fallo, almacen.carpeta_del_libro);
+  }
+  return std::nullopt;
 }
 
 }  // namespace tarvelo

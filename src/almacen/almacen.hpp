@@ -2,6 +2,7 @@
 // Where the data lives, and opening it once at start under the exclusive lock.
 
 #include <filesystem>
+#include <optional>
 
 #include "almacen/error.hpp"
 #include "modelo/libro.hpp"
@@ -18,6 +19,7 @@ struct Almacen {
   // When "datos.json" is a link to a book kept in another folder, the lock on that folder's
   // "en-uso.lock" as well: a book is held by one running program however it is reached.
   Candado en_uso_del_libro;
+  std::filesystem::path carpeta_del_libro;  // the folder of that lock
 };
 
 struct LibroAbierto {
@@ -39,5 +41,11 @@ std::filesystem::path ruta_de_datos(const std::filesystem::path& carpeta);
 // length) and one too large for the memory at hand. A failure changes no file and leaves
 // no lock held.
 ResultadoDatos<LibroAbierto> abrir_libro(std::filesystem::path carpeta, SistemaArchivos& so = sistema_real());
+
+// Makes sure, before a save, that the store still holds the lock that keeps other copies of
+// the program off the book: when "en-uso.lock" was deleted or replaced meanwhile, the lock is
+// taken again on what that name holds now. Refused when another copy holds it (it opened the
+// book after the file lost its name), so that neither drops the other's records.
+std::optional<ErrorDatos> renovar_reserva(Almacen& almacen);
 
 }  // namespace tarvelo

@@ -211,8 +211,9 @@ std::string nombre_csv(Fecha hoy) {
 ResultadoDatos<std::filesystem::path> escribir_csv(const std::filesystem::path& carpeta,
                                                    const Libro& libro, Fecha hoy) {
   std::filesystem::path ruta = carpeta / nombre_csv(hoy);
-  // The file is its own temporary: written in place, so no other file is left in the user's folder.
-  if (auto fallo = escribir_durable(ruta, ruta, armar_csv(libro)))
+  // Written in place, so that no other file is left in the user's folder and a previous
+  // export is only ever replaced by the new one.
+  if (auto fallo = escribir_en_su_lugar(ruta, armar_csv(libro)))
     return ErrorDatos(fmt::format("No se pudo exportar ({}). Si está abierto en Excel, cerralo", fallo->texto()));
   return ruta;
 }

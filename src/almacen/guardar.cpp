@@ -54,7 +54,7 @@ std::optional<ErrorDatos> respaldar(const std::filesystem::path& carpeta, const 
   const auto copia = respaldos / nombre;
   if (modo_de(copia)) return std::nullopt;
 
-  auto abierto = abrir_archivo_comun(datos, so);
+  auto abierto = abrir_archivo_comun_con_esperas(datos, so);
   if (auto* fallo = std::get_if<FalloLectura>(&abierto)) {
     if (fallo->no_es_archivo == nullptr) return error_del_sistema(fallo->codigo);
     return ErrorDatos(fallo->texto()).envuelto(fmt::format("No pude leer {}", texto_de_ruta(datos)));
@@ -97,6 +97,11 @@ ResultadoDatos<Nada> guardar_libro(const std::filesystem::path& carpeta, const L
     return error;
   }
   return Nada{};
+}
+
+ResultadoDatos<Nada> guardar_libro(Almacen& almacen, const Libro& libro, Fecha hoy, SistemaArchivos& so) {
+  if (auto error = renovar_reserva(almacen)) return std::move(*error);
+  return guardar_libro(almacen.carpeta_datos, libro, hoy, so);
 }
 
 }  // namespace tarvelo

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "almacen/almacen.hpp"
 #include "almacen/error.hpp"
 #include "base/resultado.hpp"
 #include "base/tipos.hpp"
@@ -18,6 +19,11 @@ namespace tarvelo {
 // its owner's alone, 0600); a "datos.json" that is a symbolic link is saved through, to
 // the file it names.
 ResultadoDatos<Nada> guardar_libro(const std::filesystem::path& carpeta, const Libro& libro, Fecha hoy,
+                                   SistemaArchivos& so = sistema_real());
+
+// The same into the open store's folder, once the store has made sure that it still holds
+// its lock (`renovar_reserva`); when another copy of the program holds it, nothing is written.
+ResultadoDatos<Nada> guardar_libro(Almacen& almacen, const Libro& libro, Fecha hoy,
                                    SistemaArchivos& so = sistema_real());
 
 }  // namespace tarvelo

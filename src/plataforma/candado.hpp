@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <variant>
 
 #include "plataforma/sistema_archivos.hpp"
@@ -36,11 +38,22 @@ class Candado {
 
   bool tomado() const { return fd_ != sin_descriptor; }
 
+  // The file the lock was taken on may lose its name while it is held (deleted, or replaced),
+  // and then another copy of the program can lock a new file of that name. When the name
+  // still holds the locked file (the same device and inode; the same volume and file index
+  // on Windows), nothing happens; otherwise the lock is taken again on what the name holds
+  // now, or made anew, and the old file is let go. A failure to take it again leaves this
+  // lock as it was; `ocupado()` then means that another copy holds the new one.
+  std::optional<FalloCandado> renovar();
+
  private:
-  Candado(Descriptor fd, SistemaArchivos& so) : fd_(fd), so_(&so) {}
+  Candado(Descriptor fd, std::filesystem::path ruta, SistemaArchivos& so)
+      : fd_(fd), ruta_(std::move(ruta)), so_(&so) {}
   void soltar() noexcept;
+  bool sigue_en_su_nombre() const;
 
   Descriptor fd_ = sin_descriptor;
+  std::filesystem::path ruta_;
   SistemaArchivos* so_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <utility>
@@ -18,7 +19,14 @@ std::variant<Candado, FalloCandado> Candado::tomar(const std::filesystem::path& 
     so.cerrar(fd);
     return FalloCandado{FalloCandado::Paso::Bloquear, codigo};
   }
-  return Candado(fd, so);
+  return Candado(fd, ruta, so);
+}
+
+bool Candado::sigue_en_su_nombre() const {
+  struct stat tenido {};
+  struct stat nombrado {};
+  if (so_->estado(fd_, &tenido) != 0 || ::stat(ruta_.c_str(), &nombrado) != 0) return false;
+  return tenido.st_dev == nombrado.st_dev && tenido.st_ino == nombrado.st_ino;
 }
 
 }  // namespace tarvelo

@@ -19,7 +19,20 @@ std::variant<Candado, FalloCandado> Candado::tomar(const std::filesystem::path& 
     so.cerrar(h);
     return FalloCandado{FalloCandado::Paso::Bloquear, codigo};
   }
-  return Candado(h, so);
+  return Candado(h, ruta, so);
+}
+
+bool Candado::sigue_en_su_nombre() const {
+  EstadoArchivo tenido, nombrado;
+  if (!so_->estado(fd_, &tenido)) return false;
+  const Descriptor h = so_->abrir(ruta_.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
+  // A file deleted the old way keeps its name, which nobody can open, until its last
+  // handle (this one) closes: no other copy can lock a file of that name meanwhile.
+  if (h == sin_descriptor) return ultimo_error_so() == ERROR_ACCESS_DENIED && tenido.borrado_pendiente;
+  const bool leido = so_->estado(h, &nombrado);
+  so_->cerrar(h);
+  return leido && tenido.volumen == nombrado.volumen && tenido.indice == nombrado.indice;
 }
 
 }  // namespace tarvelo

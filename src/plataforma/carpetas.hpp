@@ -1,6 +1,7 @@
 #pragma once
 // Known folders of the user, the environment, and making folders.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -18,6 +19,12 @@ std::optional<std::filesystem::path> variable_de_entorno(const char* nombre);
 std::optional<int> crear_carpetas(const std::filesystem::path& carpeta);
 
 #ifdef _WIN32
+// How many characters at the start of `ruta` name its root, which is never created: a drive
+// ("C:", "C:\"), a share ("\\servidor\recurso\"), either of them behind the "\\?\" prefix
+// ("\\?\C:\", "\\?\UNC\servidor\recurso\"), a device ("\\.\X\") or the current drive's
+// root ("\"); 0 for a relative path.
+std::size_t largo_de_la_raiz(std::wstring_view ruta);
+
 // The roaming application-data folder (FOLDERID_RoamingAppData); none when the shell does
 // not know it.
 std::optional<std::filesystem::path> carpeta_de_aplicaciones(SistemaArchivos& so = sistema_real());

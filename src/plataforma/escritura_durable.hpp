@@ -30,8 +30,8 @@ struct FalloEscritura {
 // `destino`; then forces the folder, so that the new name survives a power cut. The target
 // is untouched unless every step up to the rename succeeded. A failure to force the folder
 // is not reported: the new content is already in place. On Windows the move itself is
-// written through (MOVEFILE_WRITE_THROUGH), and a move refused because another program
-// holds the target for a moment is tried again a few times before it counts as failed.
+// written through (MOVEFILE_WRITE_THROUGH); making the temporary and the move, when another
+// program holds a file for a moment, are tried again a few times before they count as failed.
 //
 // `temporal` is always made anew: whatever stands at that name (a leftover, or a link
 // planted there) is removed, never followed or written through. On Linux the new file gets
@@ -47,6 +47,16 @@ std::optional<FalloEscritura> escribir_durable(const std::filesystem::path& temp
 std::optional<FalloEscritura> copiar_durable(Descriptor origen, const std::filesystem::path& temporal,
                                              const std::filesystem::path& destino, std::optional<Permisos> modo,
                                              SistemaArchivos& so = sistema_real());
+
+// Writes `bytes` into the file at `ruta` itself, for a file that the user opens in other
+// programs: an existing file is opened and emptied, a missing one created; then it is
+// written, forced to the disk and closed. On Windows it shares reading and writing, so that
+// a program holding the file with both shared does not stop it, and one holding it
+// otherwise makes it fail with the sharing violation. On Linux a link at that name (symbolic,
+// or one of several hard names) and anything there that is no regular file are never written
+// through: that name alone is replaced by a new file.
+std::optional<FalloEscritura> escribir_en_su_lugar(const std::filesystem::path& ruta, std::string_view bytes,
+                                                   SistemaArchivos& so = sistema_real());
 
 // Where a chain of symbolic links at `ruta` ends: the file that writing "through" it must
 // replace, so that a link the user made keeps pointing at the data. `ruta` itself when it

@@ -1,6 +1,7 @@
 #include "plataforma/escritura_durable.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <system_error>
@@ -58,12 +59,11 @@ void sincronizar_carpeta(SistemaArchivos& so, const std::filesystem::path& archi
 
 // Creates `temporal`, fills it with `llenar(fd)`, forces it to the disk and renames it over
 // `destino`.
+// Fills the open file `fd` with `llenar(fd)`, gives it the bits `modo`, forces it to the disk
+// and closes it; it is closed whatever fails.
 template <class Llenar>
-std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino,
-                                         std::optional<mode_t> modo, SistemaArchivos& so, Llenar&& llenar) {
-  const int fd = crear_de_cero(so, temporal, modo);
-  if (fd < 0) return FalloEscritura{Paso::Crear, errno};
-
+std::optional<FalloEscritura> llenar_y_cerrar(SistemaArchivos& so, int fd, std::optional<mode_t> modo,
+                                              Llenar&& llenar) {
   if (auto fallo = llenar(fd)) {
     so.cerrar(fd);
     return fallo;
@@ -78,6 +78,15 @@ std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, 
   }
   // A close that reports an error may mean lost data (NFS, quotas): never rename such a file.
   if (so.cerrar(fd) != 0) return FalloEscritura{Paso::Cerrar, errno};
+  return std::nullopt;
+}
+
+template <class Llenar>
+std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino,
+                                         std::optional<mode_t> modo, SistemaArchivos& so, Llenar&& llenar) {
+  const int fd = crear_de_cero(so, temporal, modo);
+  if (fd < 0) return FalloEscritura{Paso::Crear, errno};
+  if (auto fallo = llenar_y_cerrar(so, fd, modo, llenar)) return fallo;
 
   if (so.renombrar(temporal.c_str(), destino.c_str()) != 0) return FalloEscritura{Paso::Reemplazar, errno};
   sincronizar_carpeta(so, destino);
@@ -96,6 +105,34 @@ std::optional<FalloEscritura> copiar_durable(int origen, const std::filesystem::
                                              const std::filesystem::path& destino, std::optional<mode_t> modo,
                                              SistemaArchivos& so) {
   return reemplazar(temporal, destino, modo, so, [&](int fd) { return copiar_todo(so, origen, fd); });
+}
+
+std::optional<FalloEscritura> escribir_en_su_lugar(const std::filesystem::path& ruta, std::string_view bytes,
+                                                   SistemaArchivos& so) {
+  // Not following a link, and not waiting for the reader of a named pipe.
+  int fd = so.abrir(ruta.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0 && errno != ELOOP && errno != ENXIO) return FalloEscritura{Paso::Crear, errno};
+  if (fd >= 0) {
+    struct stat st {};
+    if (so.estado(fd, &st) != 0) {
+      const int codigo = errno;
+      so.cerrar(fd);
+      return FalloEscritura{Paso::Crear, codigo};
+    }
+    if (!S_ISREG(st.st_mode) || st.st_nlink > 1) {
+      so.cerrar(fd);
+      fd = -1;
+    } else if (so.truncar(fd, 0) != 0) {
+      const int codigo = errno;
+      so.cerrar(fd);
+      return FalloEscritura{Paso::Crear, codigo};
+    }
+  }
+  if (fd < 0) {
+    fd = crear_de_cero(so, ruta, std::nullopt);
+    if (fd < 0) return FalloEscritura{Paso::Crear, errno};
+  }
+  return llenar_y_cerrar(so, fd, std::nullopt, [&](int abierto) { return escribir_todo(so, abierto, bytes); });
 }
 
 std::variant<std::filesystem::path, ErrorSo> seguir_enlaces(const std::filesystem::path& ruta) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "plataforma/error_so.hpp"
+#include "plataforma/reintentos_windows.hpp"
 
 namespace tarvelo {
 
@@ -38,37 +39,32 @@ std::optional<FalloEscritura> copiar_todo(SistemaArchivos& so, Descriptor origen
 
 // A new, empty file at `ruta`. Deleting first removes a symbolic link planted there (its
 // name only); creating with CREATE_NEW and without following a reparse point then never
-// opens what a link or junction names, and fails if anything stands there again.
+// opens what a link or junction names, and fails if anything stands there again. A leftover
+// that another program holds for a moment is waited for, as the move waits.
 Descriptor crear_de_cero(SistemaArchivos& so, const std::filesystem::path& ruta) {
-  // Whatever refuses the deletion (a folder, a junction, a file held open) makes the
-  // creation below fail with its own reason.
-  so.borrar(ruta.c_str());
-  return so.abrir(ruta.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
+  Descriptor h = sin_descriptor;
+  con_esperas(so, [&] {
+    // Whatever refuses the deletion (a folder, a junction, a file held open) makes the
+    // creation below fail.
+    const int borrado = so.borrar(ruta.c_str()) ? 0 : ultimo_error_so();
+    h = so.abrir(ruta.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);
+    if (h != sin_descriptor) return true;
+    // A leftover still there because a program holds it: the holder is the reason, not
+    // the name being taken.
+    if (ultimo_error_so() == ERROR_FILE_EXISTS && retenido_por_otro(borrado)) SetLastError(static_cast<DWORD>(borrado));
+    return false;
+  });
+  return h;
 }
-
-// Antivirus scanners, search indexers and sync clients open a file that was just written
-// for a moment; a move refused then goes through a little later. A program that keeps the
-// file open without sharing it keeps refusing, and the move fails.
-constexpr unsigned long esperas_del_reemplazo[] = {50, 100, 150, 200};
-
-bool reintentable(int c) { return c == ERROR_SHARING_VIOLATION || c == ERROR_ACCESS_DENIED || c == ERROR_LOCK_VIOLATION; }
 
 bool mover(SistemaArchivos& so, const std::filesystem::path& temporal, const std::filesystem::path& destino) {
-  if (so.renombrar(temporal.c_str(), destino.c_str())) return true;
-  for (const unsigned long espera : esperas_del_reemplazo) {
-    if (!reintentable(ultimo_error_so())) return false;
-    so.esperar(espera);
-    if (so.renombrar(temporal.c_str(), destino.c_str())) return true;
-  }
-  return false;
+  return con_esperas(so, [&] { return so.renombrar(temporal.c_str(), destino.c_str()); });
 }
 
+// Fills the open file `h` with `llenar(h)`, forces it to the disk and closes it; it is
+// closed whatever fails.
 template <class Llenar>
-std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino,
-                                         SistemaArchivos& so, Llenar&& llenar) {
-  const Descriptor h = crear_de_cero(so, temporal);
-  if (h == sin_descriptor) return FalloEscritura{Paso::Crear, ultimo_error_so()};
-
+std::optional<FalloEscritura> llenar_y_cerrar(SistemaArchivos& so, Descriptor h, Llenar&& llenar) {
   if (auto fallo = llenar(h)) {
     so.cerrar(h);
     return fallo;
@@ -79,8 +75,16 @@ std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, 
     return FalloEscritura{Paso::Sincronizar, c};
   }
   if (!so.cerrar(h)) return FalloEscritura{Paso::Cerrar, ultimo_error_so()};
-  // A file written in place (the export) is its own temporary.
-  if (temporal != destino && !mover(so, temporal, destino)) return FalloEscritura{Paso::Reemplazar, ultimo_error_so()};
+  return std::nullopt;
+}
+
+template <class Llenar>
+std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino,
+                                         SistemaArchivos& so, Llenar&& llenar) {
+  const Descriptor h = crear_de_cero(so, temporal);
+  if (h == sin_descriptor) return FalloEscritura{Paso::Crear, ultimo_error_so()};
+  if (auto fallo = llenar_y_cerrar(so, h, llenar)) return fallo;
+  if (!mover(so, temporal, destino)) return FalloEscritura{Paso::Reemplazar, ultimo_error_so()};
   return std::nullopt;
 }
 
@@ -104,6 +108,15 @@ std::optional<FalloEscritura> copiar_durable(Descriptor origen, const std::files
                                              const std::filesystem::path& destino, std::optional<Permisos>,
                                              SistemaArchivos& so) {
   return reemplazar(temporal, destino, so, [&](Descriptor h) { return copiar_todo(so, origen, h); });
+}
+
+std::optional<FalloEscritura> escribir_en_su_lugar(const std::filesystem::path& ruta, std::string_view bytes,
+                                                   SistemaArchivos& so) {
+  // CREATE_ALWAYS empties an existing file in the same call that opens it.
+  const Descriptor h =
+      so.abrir(ruta.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL);
+  if (h == sin_descriptor) return FalloEscritura{Paso::Crear, ultimo_error_so()};
+  return llenar_y_cerrar(so, h, [&](Descriptor abierto) { return escribir_todo(so, abierto, bytes); });
 }
 
 std::variant<std::filesystem::path, ErrorSo> seguir_enlaces(const std::filesystem::path& ruta) {

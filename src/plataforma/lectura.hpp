@@ -44,6 +44,12 @@ struct ArchivoComun {
 // without blocking, and closed again.
 std::variant<ArchivoComun, FalloLectura> abrir_archivo_comun(const std::filesystem::path& ruta, SistemaArchivos& so);
 
+// The same for a file that other programs open for a moment (a scanner, an indexer, a sync
+// client): on Windows an open that such a program refuses is tried again after short waits,
+// as the durable write's move is.
+std::variant<ArchivoComun, FalloLectura> abrir_archivo_comun_con_esperas(const std::filesystem::path& ruta,
+                                                                        SistemaArchivos& so);
+
 // Reads into [destino, destino + cuantos) until it is full or the file ends, through short
 // (and on Linux interrupted) reads. False on failure, with the code in `ultimo_error_so()`;
 // `leidos` is how many bytes came.

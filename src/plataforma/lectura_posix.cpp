@@ -34,6 +34,11 @@ std::variant<ArchivoComun, FalloLectura> abrir_archivo_comun(const std::filesyst
   return ArchivoComun{fd, static_cast<std::uint64_t>(st.st_size), static_cast<Permisos>(st.st_mode & 07777)};
 }
 
+std::variant<ArchivoComun, FalloLectura> abrir_archivo_comun_con_esperas(const std::filesystem::path& ruta,
+                                                                        SistemaArchivos& so) {
+  return abrir_archivo_comun(ruta, so);  // other programs' opens never refuse this one
+}
+
 bool leer_lleno(SistemaArchivos& so, Descriptor fd, char* destino, std::size_t cuantos, std::size_t& leidos) {
   leidos = 0;
   while (leidos < cuantos) {

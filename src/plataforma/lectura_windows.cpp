@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "plataforma/error_so.hpp"
+#include "plataforma/reintentos_windows.hpp"
 
 namespace tarvelo {
 
@@ -27,6 +28,19 @@ std::variant<ArchivoComun, FalloLectura> abrir_archivo_comun(const std::filesyst
   if (e.atributos & FILE_ATTRIBUTE_DIRECTORY) return FalloLectura{0, "una carpeta"};
   cierre.fd = sin_descriptor;  // open for the caller
   return ArchivoComun{h, e.largo, 0};
+}
+
+std::variant<ArchivoComun, FalloLectura> abrir_archivo_comun_con_esperas(const std::filesystem::path& ruta,
+                                                                        SistemaArchivos& so) {
+  std::variant<ArchivoComun, FalloLectura> abierto = FalloLectura{};
+  con_esperas(so, [&] {
+    abierto = abrir_archivo_comun(ruta, so);
+    const auto* fallo = std::get_if<FalloLectura>(&abierto);
+    if (fallo == nullptr) return true;
+    SetLastError(static_cast<DWORD>(fallo->codigo));
+    return false;
+  });
+  return abierto;
 }
 
 bool leer_lleno(SistemaArchivos& so, Descriptor h, char* destino, std::size_t cuantos, std::size_t& leidos) {

@@ -26,6 +26,10 @@ struct EstadoArchivo {
   unsigned long tipo = 0;        // GetFileType: FILE_TYPE_DISK, _PIPE, _CHAR
   unsigned long atributos = 0;   // FILE_ATTRIBUTE_*
   std::uint64_t largo = 0;
+  // Which file it is: the volume's serial number and the file's index on it.
+  unsigned long volumen = 0;
+  std::uint64_t indice = 0;
+  bool borrado_pendiente = false;  // deleted, its name kept until the last handle closes
 };
 #else
 using Descriptor = int;
@@ -66,6 +70,7 @@ class SistemaArchivos {
   virtual int borrar(const char* ruta);          // unlink: a link is removed, never followed
   virtual int estado(int fd, struct stat* st);   // fstat
   virtual int cambiar_modo(int fd, mode_t modo);  // fchmod
+  virtual int truncar(int fd, off_t largo);        // ftruncate
 #endif
 };
 

@@ -20,6 +20,7 @@ int SistemaArchivos::bloquear(int fd, int operacion) { return ::flock(fd, operac
 int SistemaArchivos::borrar(const char* ruta) { return ::unlink(ruta); }
 int SistemaArchivos::estado(int fd, struct stat* st) { return ::fstat(fd, st); }
 int SistemaArchivos::cambiar_modo(int fd, mode_t modo) { return ::fchmod(fd, modo); }
+int SistemaArchivos::truncar(int fd, off_t largo) { return ::ftruncate(fd, largo); }
 
 SistemaArchivos& sistema_real() {
   static SistemaArchivos real;

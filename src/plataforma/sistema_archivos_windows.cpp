@@ -35,6 +35,11 @@ bool SistemaArchivos::estado(Descriptor h, EstadoArchivo* e) {
   if (!GetFileInformationByHandle(h, &info)) return false;
   e->atributos = info.dwFileAttributes;
   e->largo = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+  e->volumen = info.dwVolumeSerialNumber;
+  e->indice = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  FILE_STANDARD_INFO estandar{};
+  e->borrado_pendiente = GetFileInformationByHandleEx(h, FileStandardInfo, &estandar, sizeof estandar) &&
+                         estandar.DeletePending;
   return true;
 }
 long SistemaArchivos::carpeta_conocida(const _GUID& id, wchar_t** ruta) {

@@ -288,20 +288,47 @@ TEST(AbrirLibro, UnEnlaceDentroDeLaMismaCarpetaNoSeBloqueaASiMismo) {
   EXPECT_EQ(nombres_en(carpeta.ruta()), (std::set<std::string>{"datos.json", "en-uso.lock", "libro.json"}));
 }
 
-// Where the book's folder cannot hold a lock, the opening refuses rather than open unguarded.
-TEST(AbrirLibro, SiNoSePuedeReservarElLibroEnlazadoNoSeAbre) {
+// Where the book's folder cannot hold a lock, the opening refuses rather than open
+// unguarded, and says which folder it could not reserve: one that cannot be written (the
+// tests run as root, so the refusal is the fake's), one that no longer exists, one of the
+// system's own, or a link that goes round and cannot be read.
+TEST(AbrirLibro, SiNoSePuedeReservarElLibroEnlazadoNoSeAbreYDiceDonde) {
   CarpetaTemporal tmp;
   std::filesystem::create_directories(tmp / "nube");
   std::filesystem::create_directories(tmp / "datos");
   prueba::escribir(tmp / "nube/libro.json", R"({"version": 2})");
-  std::filesystem::create_symlink(tmp / "nube/libro.json", tmp / "datos/datos.json");
-  SistemaFalso so;
-  so.fallar(Llamada::Bloquear, ENOLCK, 2);  // the first lock is the data folder's
-  auto r = abrir_libro(tmp / "datos", so);
-  ASSERT_FALSE(r);
-  EXPECT_EQ(r.error().texto(), "No pude reservar los datos: No locks available (os error 37)");
-  EXPECT_TRUE(so.abiertos.empty());
-  EXPECT_TRUE(candado_libre(tmp / "datos"));
+  const auto datos = tmp / "datos/datos.json";
+  const std::string nube = (tmp / "nube").string();
+  struct {
+    const char* nombre;
+    std::filesystem::path destino;
+    Llamada llamada;
+    int codigo;  // the second call of `llamada` fails with it; 0 for none
+    std::string texto;
+  } casos[] = {
+      {"NoSeBloquea", tmp / "nube/libro.json", Llamada::Bloquear, ENOLCK,
+       "No pude reservar los datos de " + nube + ": No locks available (os error 37)"},
+      {"SinPermiso", tmp / "nube/libro.json", Llamada::Abrir, EACCES,
+       "No pude reservar los datos de " + nube + ": Permission denied (os error 13)"},
+      {"CarpetaQueFalta", tmp / "se-fue/libro.json", Llamada::Abrir, 0,
+       "No pude reservar los datos de " + (tmp / "se-fue").string() + ": No such file or directory (os error 2)"},
+      {"ArchivoDelSistema", "/proc/self/status", Llamada::Abrir, 0,
+       "No pude reservar los datos de /proc/self: No such file or directory (os error 2)"},
+      {"EnlaceEnCirculo", datos, Llamada::Abrir, 0,
+       "No pude leer " + datos.string() + ": Too many levels of symbolic links (os error 40)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::filesystem::remove(datos);
+    std::filesystem::create_symlink(c.destino, datos);
+    SistemaFalso so;
+    if (c.codigo != 0) so.fallar(c.llamada, c.codigo, 2);  // the first lock is the data folder's
+    auto r = abrir_libro(tmp / "datos", so);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().texto(), c.texto);
+    EXPECT_TRUE(so.abiertos.empty());
+    EXPECT_TRUE(candado_libre(tmp / "datos"));
+  }
 }
 
 // A "datos.json" of 4 GiB is refused from its length, as the parser would refuse its text,
@@ -327,7 +354,7 @@ struct CasoSistema {
   const char* nombre;
   Llamada llamada;
   int codigo;
-  std::string texto;  // "{datos}" stands for the data file's path
+  std::string texto;  // "{datos}" stands for the data file's path, "{carpeta}" for its folder
   friend void PrintTo(const CasoSistema& c, std::ostream* os) { *os << c.nombre; }
 };
 
@@ -344,6 +371,9 @@ TEST_P(AbrirConFalla, DaElErrorDelSistemaYNoDejaNadaAbierto) {
   if (const auto p = esperado.find("{datos}"); p != std::string::npos) {
     esperado.replace(p, 7, (carpeta / "datos.json").string());
   }
+  if (const auto p = esperado.find("{carpeta}"); p != std::string::npos) {
+    esperado.replace(p, 9, carpeta.ruta().string());
+  }
   EXPECT_EQ(r.error().texto(), esperado);
   EXPECT_TRUE(so.abiertos.empty());
   EXPECT_TRUE(candado_libre(carpeta.ruta()));
@@ -351,7 +381,8 @@ TEST_P(AbrirConFalla, DaElErrorDelSistemaYNoDejaNadaAbierto) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, AbrirConFalla,
-    testing::Values(CasoSistema{"NoSeAbreElCandado", Llamada::Abrir, EACCES, "Permission denied (os error 13)"},
+    testing::Values(CasoSistema{"NoSeAbreElCandado", Llamada::Abrir, EACCES,
+                                "No pude reservar los datos de {carpeta}: Permission denied (os error 13)"},
                     CasoSistema{"NoSeBloquea", Llamada::Bloquear, ENOLCK,
                                 "No pude reservar los datos: No locks available (os error 37)"},
                     CasoSistema{"OtroLoTiene", Llamada::Bloquear, EWOULDBLOCK,

@@ -15,6 +15,7 @@
 #include "comun/documento_de_prueba.hpp"
 #include "comun/fechas_de_prueba.hpp"
 #include "comun/libro_de_prueba.hpp"
+#include "almacen_otra_ventana.hpp"
 #include "plataforma_ayudas.hpp"
 #include "plataforma_sistema_falso.hpp"
 
@@ -25,6 +26,10 @@ using prueba::CarpetaTemporal;
 using prueba::nombres_en;
 using prueba::Llamada;
 using prueba::SistemaFalso;
+
+bool candado_libre(const std::filesystem::path& carpeta) {
+  return std::holds_alternative<Candado>(Candado::tomar(carpeta / "en-uso.lock"));
+}
 
 mode_t permisos_de(const std::filesystem::path& ruta) {
   struct stat st {};
@@ -371,6 +376,46 @@ TEST_F(GuardarLibro, UnaTuberiaNoDetieneElGuardado) {
   ASSERT_FALSE(rechazado);
   EXPECT_EQ(rechazado.error().texto(), "No pude leer " + (carpeta / "datos.json").string() +
                                             ": no es un archivo común (es una tubería con nombre)");
+}
+
+// "en-uso.lock" deleted while a window has the book open: a second window takes a lock on a
+// new file of that name and opens the same book. The first one's next save is refused, so
+// that the second one's records stay; the second one keeps saving.
+TEST_F(GuardarLibro, ConElCandadoBorradoOtraVentanaNoPisaLoGuardado) {
+  auto primera = abrir_libro(carpeta.ruta());
+  ASSERT_TRUE(primera) << primera.error().texto();
+  const Libro uno = libro_de("Uno", 1);
+  ASSERT_TRUE(guardar_libro(primera.valor().almacen, uno, HOY_PRUEBA));
+  std::filesystem::remove(carpeta / "en-uso.lock");
+
+  std::optional<Almacen> segunda;
+  ASSERT_NO_FATAL_FAILURE(prueba::abre_y_guarda_otra_ventana(primera.valor().almacen, carpeta.ruta(), uno, segunda));
+  EXPECT_FALSE(std::filesystem::exists(carpeta / "datos.json.tmp"));
+
+  const Libro despues = libro_de("Despues", 4);
+  ASSERT_TRUE(guardar_libro(*segunda, despues, HOY_PRUEBA));
+  EXPECT_EQ(datos(), texto_de(despues));
+}
+
+// Deleted, or replaced by another file, with no other window open: the save takes the lock
+// again on what the name holds, and from then on a second opening is refused as usual.
+TEST_F(GuardarLibro, ConElCandadoBorradoOReemplazadoSeVuelveATomar) {
+  auto abierto = abrir_libro(carpeta.ruta());
+  ASSERT_TRUE(abierto) << abierto.error().texto();
+  Almacen& almacen = abierto.valor().almacen;
+  for (const bool reemplazado : {false, true}) {
+    SCOPED_TRACE(reemplazado ? "reemplazado" : "borrado");
+    std::filesystem::remove(carpeta / "en-uso.lock");
+    if (reemplazado) prueba::escribir(carpeta / "en-uso.lock", "");
+    EXPECT_TRUE(candado_libre(carpeta.ruta()));
+    const Libro l = libro_de("Ana", reemplazado ? 2 : 1);
+    ASSERT_TRUE(guardar_libro(almacen, l, HOY_PRUEBA));
+    EXPECT_EQ(datos(), texto_de(l));
+    EXPECT_FALSE(candado_libre(carpeta.ruta()));
+    auto otra = abrir_libro(carpeta.ruta());
+    ASSERT_FALSE(otra);
+    EXPECT_EQ(otra.error().texto(), "Tarvelo ya está abierta en otra ventana");
+  }
 }
 
 }  // namespace

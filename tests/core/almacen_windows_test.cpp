@@ -1,6 +1,7 @@
-// The store on Windows: the data folder from the environment and the shell, the lock, a
-// folder whose name is not ASCII, the reading limit, the save with a held "datos.json",
-// and the export with its file open in another program.
+// The store on Windows: the data folder from the environment and the shell, on a share or
+// behind the long-path prefix, the lock (and losing its file's name), a folder whose name
+// is not ASCII, the reading limit, the save with files that other programs hold, and the
+// export with its file open in another program.
 
 #include <windows.h>
 #include <winioctl.h>
@@ -16,6 +17,7 @@
 #include "comun/documento_de_prueba.hpp"
 #include "comun/fechas_de_prueba.hpp"
 #include "comun/libro_de_prueba.hpp"
+#include "almacen_otra_ventana.hpp"
 #include "plataforma/carpetas.hpp"
 #include "plataforma/texto_de_ruta.hpp"
 #include "plataforma_ayudas_windows.hpp"
@@ -156,6 +158,88 @@ TEST(AbrirLibroWindows, UnDocumentoDeCuatroGiBSeRechazaSinLeerlo) {
   EXPECT_TRUE(so.abiertos.empty());
 }
 
+// The folder "\\servidor\recurso" that ctest makes: Wine reaches it through the prefix's
+// dosdevices\unc\servidor\recurso, a link to this folder (given as a Linux path).
+std::filesystem::path recurso_local() {
+  const wchar_t* unix = _wgetenv(L"TARVELO_RECURSO_UNC");
+  if (unix == nullptr) return {};
+  std::wstring ruta = L"Z:";
+  for (const wchar_t* c = unix; *c != L'\0'; ++c) ruta += *c == L'/' ? L'\\' : *c;
+  return ruta;
+}
+
+// Puts the current folder back at the end, whatever it was set to.
+class CarpetaActualTemporal {
+ public:
+  explicit CarpetaActualTemporal(const std::filesystem::path& ruta) { std::filesystem::current_path(ruta); }
+  ~CarpetaActualTemporal() { std::filesystem::current_path(antes_); }
+  CarpetaActualTemporal(const CarpetaActualTemporal&) = delete;
+  CarpetaActualTemporal& operator=(const CarpetaActualTemporal&) = delete;
+
+ private:
+  std::filesystem::path antes_ = std::filesystem::current_path();
+};
+
+// A roaming folder redirected to a server, a book kept on a NAS, or a path behind "\\?\":
+// the folders are made there (the share itself is never made), a new book is saved three
+// times over two days with the day's copy beside it, and nothing appears on drive C:.
+TEST(AbrirLibroWindows, UnaCarpetaEnUnRecursoDeRedOConPrefijoLargo) {
+  const std::filesystem::path local = recurso_local();
+  ASSERT_FALSE(local.empty()) << "ctest shares a folder as \\\\servidor\\recurso";
+  ASSERT_TRUE(std::filesystem::is_directory(L"\\\\servidor\\recurso")) << "Wine does not reach the share";
+  CarpetaTemporal tmp;
+  const CarpetaActualTemporal en_c(L"C:\\");
+  const std::set<std::string> en_c_antes = nombres_en(L"C:\\");
+  const std::wstring bajo = L"\\usuario\\AppData\\Roaming\\tarvelo";
+  struct {
+    const char* nombre;
+    std::filesystem::path carpeta;  // as the program gets it
+    std::filesystem::path vista;    // the same folder, reached another way
+  } casos[] = {
+      {"Recurso", L"\\\\servidor\\recurso\\uno" + bajo, local / (L"uno" + bajo)},
+      {"RecursoConPrefijo", L"\\\\?\\UNC\\servidor\\recurso\\dos" + bajo, local / (L"dos" + bajo)},
+      {"UnidadConPrefijo", L"\\\\?\\" + tmp.ruta().native() + bajo, tmp.ruta().native() + bajo},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const Libro uno = libro_de("Uno", 1), dos = libro_de("Dos", 2), tres = libro_de("Tres", 3);
+    {
+      auto abierto = abrir_libro(c.carpeta);
+      ASSERT_TRUE(abierto) << abierto.error().texto();
+      Almacen& almacen = abierto.valor().almacen;
+      for (const auto& [libro, dia_] : {std::pair{&uno, dia(2025, 12, 15)}, std::pair{&dos, dia(2025, 12, 15)},
+                                        std::pair{&tres, HOY_PRUEBA}}) {
+        auto guardado = guardar_libro(almacen, *libro, dia_);
+        ASSERT_TRUE(guardado) << guardado.error().texto();
+      }
+    }
+    EXPECT_EQ(prueba::leer(c.vista / "datos.json"), texto_de(tres));
+    EXPECT_EQ(prueba::leer(c.vista / "respaldos/datos-2025-12-16.json"), texto_de(dos));
+    EXPECT_EQ(nombres_en(c.vista), (std::set<std::string>{"datos.json", "en-uso.lock", "respaldos"}));
+    auto de_nuevo = abrir_libro(c.carpeta);
+    ASSERT_TRUE(de_nuevo) << de_nuevo.error().texto();
+    EXPECT_EQ(de_nuevo.valor().libro, tres);
+  }
+  EXPECT_EQ(nombres_en(L"C:\\"), en_c_antes);
+}
+
+// TARVELO_DATOS as "set" in cmd leaves it (a space at the end), or naming a device: the
+// opening fails, and says which folder it is about.
+TEST(AbrirLibroWindows, UnaCarpetaQueNoSirveSeNombraEnElError) {
+  CarpetaTemporal tmp;
+  for (const std::filesystem::path& carpeta : {tmp.ruta() / L"datos ", std::filesystem::path(L"NUL")}) {
+    SCOPED_TRACE(texto_de_ruta(carpeta));
+    EntornoTemporal variable(L"TARVELO_DATOS", carpeta.native());
+    auto r = abrir_libro(carpeta_de_datos());
+    ASSERT_FALSE(r);
+    const std::string texto = r.error().texto();
+    EXPECT_TRUE(texto.starts_with("No pude reservar los datos de " + texto_de_ruta(carpeta) + ": ") ||
+                texto.starts_with("No pude crear " + texto_de_ruta(carpeta) + ": "))
+        << texto;
+    EXPECT_NE(texto.find(" (os error "), std::string::npos) << texto;
+  }
+}
+
 class GuardarWindows : public testing::Test {
  protected:
   CarpetaTemporal tmp;
@@ -209,7 +293,70 @@ TEST_F(GuardarWindows, UnRespaldosQueEsArchivoHaceFallarCadaGuardado) {
   EXPECT_EQ(datos(), "viejo");
 }
 
-TEST(ExportarWindows, ReemplazaElDelDiaYFallaSiOtroProgramaLoTieneAbierto) {
+// A program that opens a file for a moment (a scanner, an indexer, a sync client) holds the
+// temporary left by a failed save, or "datos.json" as the day's copy is made: the save waits
+// for it a little and goes through. One that never lets go fails the save with its reason,
+// the sharing violation, and "datos.json" stays as it was.
+TEST_F(GuardarWindows, UnArchivoRetenidoUnMomentoNoFrenaElGuardado) {
+  const Libro viejo = libro_de("Viejo", 1), nuevo = libro_de("Nuevo", 2);
+  for (const char* retenido : {"datos.json.tmp", "datos.json"}) {
+    for (const bool suelta : {true, false}) {
+      SCOPED_TRACE(std::string(retenido) + (suelta ? " un momento" : " siempre"));
+      std::filesystem::remove_all(carpeta);
+      std::filesystem::create_directory(carpeta);
+      ASSERT_TRUE(guardar_libro(carpeta, viejo, dia(2025, 12, 15)));
+      prueba::escribir(carpeta / "datos.json.tmp", "a medias");
+      prueba::Retenido escaner(carpeta / retenido);
+      ASSERT_TRUE(escaner.abierto());
+      SistemaFalso so;
+      if (suelta) so.al_esperar = [&] { escaner.soltar(); };
+      auto r = guardar_libro(carpeta, nuevo, HOY_PRUEBA, so);
+      if (suelta) {
+        ASSERT_TRUE(r) << r.error().texto();
+        EXPECT_EQ(so.esperas.size(), 1u);
+        EXPECT_EQ(datos(), texto_de(nuevo));
+        EXPECT_EQ(prueba::leer(carpeta / "respaldos/datos-2025-12-16.json"), texto_de(viejo));
+      } else {
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().cadena, std::vector<std::string>{texto_error_so(ERROR_SHARING_VIOLATION)});
+        EXPECT_EQ(so.esperas, (std::vector<unsigned long>{50, 100, 150, 200}));
+        escaner.soltar();
+        EXPECT_EQ(datos(), texto_de(viejo));
+      }
+    }
+  }
+}
+
+// "en-uso.lock" loses its name while a window has the book open, and a second window locks
+// a new file of that name: the first one's save is refused and the second one's records
+// stay. Wine, like Windows before version 10, keeps the name of a deleted file that is still
+// open; renaming it away is what frees the name there.
+TEST_F(GuardarWindows, ConElCandadoPerdidoOtraVentanaNoPisaLoGuardado) {
+  auto primera = abrir_libro(carpeta);
+  ASSERT_TRUE(primera) << primera.error().texto();
+  const Libro uno = libro_de("Uno", 1);
+  ASSERT_TRUE(guardar_libro(primera.valor().almacen, uno, HOY_PRUEBA));
+  const auto candado = carpeta / "en-uso.lock";
+  ASSERT_TRUE(DeleteFileW(candado.c_str()));
+  if (std::filesystem::exists(candado)) {
+    // Until then the first window keeps the name, which nobody else can open, and saves on.
+    ASSERT_TRUE(guardar_libro(primera.valor().almacen, uno, HOY_PRUEBA));
+    ASSERT_TRUE(MoveFileW(candado.c_str(), (carpeta / "perdido.lock").c_str()));
+  }
+  {
+    std::optional<Almacen> segunda;
+    ASSERT_NO_FATAL_FAILURE(prueba::abre_y_guarda_otra_ventana(primera.valor().almacen, carpeta, uno, segunda));
+  }
+  // The second window closed: the first one takes the new file's lock and saves.
+  const Libro despues = libro_de("Despues", 4);
+  ASSERT_TRUE(guardar_libro(primera.valor().almacen, despues, HOY_PRUEBA));
+  EXPECT_EQ(datos(), texto_de(despues));
+  auto tercera = abrir_libro(carpeta);
+  ASSERT_FALSE(tercera);
+  EXPECT_EQ(tercera.error().texto(), "Tarvelo ya está abierta en otra ventana");
+}
+
+TEST(ExportarWindows, ReemplazaElDelDiaYSoloFallaSiOtroProgramaNoComparteLaEscritura) {
   CarpetaTemporal tmp;
   const auto carpeta = tmp / nombre_raro;
   std::filesystem::create_directory(carpeta);
@@ -222,16 +369,27 @@ TEST(ExportarWindows, ReemplazaElDelDiaYFallaSiOtroProgramaLoTieneAbierto) {
   EXPECT_EQ(prueba::leer(segunda.valor()), armar_csv(libro_nuevo()));
   EXPECT_EQ(nombres_en(carpeta), std::set<std::string>{"tarvelo-2025-12-16.csv"});
 
-  prueba::Retenido excel(segunda.valor(), GENERIC_READ | GENERIC_WRITE);
-  ASSERT_TRUE(excel.abierto());
-  auto retenida = escribir_csv(carpeta, lleno, HOY_PRUEBA);
-  ASSERT_FALSE(retenida);
-  const std::string texto = retenida.error().texto();
-  EXPECT_TRUE(texto.starts_with("No se pudo exportar (") && texto.ends_with("). Si está abierto en Excel, cerralo"))
-      << texto;
-  EXPECT_NE(texto.find("(os error "), std::string::npos) << texto;
-  excel.soltar();
-  EXPECT_EQ(prueba::leer(segunda.valor()), armar_csv(libro_nuevo()));
+  // A spreadsheet that keeps the file to itself, or shares reading alone: the system's
+  // reason, and the previous export stays.
+  for (const DWORD compartir : {DWORD{0}, DWORD{FILE_SHARE_READ}}) {
+    prueba::Retenido excel(segunda.valor(), GENERIC_READ | GENERIC_WRITE, compartir);
+    ASSERT_TRUE(excel.abierto());
+    auto retenida = escribir_csv(carpeta, lleno, HOY_PRUEBA);
+    ASSERT_FALSE(retenida);
+    EXPECT_EQ(retenida.error().texto(), "No se pudo exportar (" + texto_error_so(ERROR_SHARING_VIOLATION) +
+                                            "). Si está abierto en Excel, cerralo");
+    excel.soltar();
+    EXPECT_EQ(prueba::leer(segunda.valor()), armar_csv(libro_nuevo()));
+  }
+  // One that shares reading and writing lets the export empty and rewrite it.
+  {
+    prueba::Retenido visor(segunda.valor(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    ASSERT_TRUE(visor.abierto());
+    auto compartida = escribir_csv(carpeta, lleno, HOY_PRUEBA);
+    ASSERT_TRUE(compartida) << compartida.error().texto();
+  }
+  EXPECT_EQ(prueba::leer(segunda.valor()), armar_csv(lleno));
+  EXPECT_EQ(nombres_en(carpeta), std::set<std::string>{"tarvelo-2025-12-16.csv"});
 
   auto sin_carpeta = escribir_csv(tmp / "no-existe", lleno, HOY_PRUEBA);
   ASSERT_FALSE(sin_carpeta);

@@ -90,11 +90,12 @@ class EntornoTemporal {
   std::optional<std::wstring> antes_;
 };
 
-// A handle on `ruta` that shares nothing, as a program that keeps the file to itself holds it.
+// A handle on `ruta` that shares nothing, as a program that keeps the file to itself holds
+// it; or that shares what `compartir` says.
 class Retenido {
  public:
-  explicit Retenido(const std::filesystem::path& ruta, DWORD acceso = GENERIC_READ)
-      : h_(CreateFileW(ruta.c_str(), acceso, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  explicit Retenido(const std::filesystem::path& ruta, DWORD acceso = GENERIC_READ, DWORD compartir = 0)
+      : h_(CreateFileW(ruta.c_str(), acceso, compartir, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
   ~Retenido() { soltar(); }
   Retenido(const Retenido&) = delete;
   Retenido& operator=(const Retenido&) = delete;

@@ -61,20 +61,26 @@ TEST_F(EscrituraDurable, UnArchivoSinCarpetaSeEscribeEnLaActual) {
   EXPECT_EQ(std::count(so.registro.begin(), so.registro.end(), Llamada::Sincronizar), 2);
 }
 
+// What a test plants at a name: a symbolic or a hard link to the file `ajeno` (which then
+// holds "de otro"), or a named pipe.
+constexpr const char* plantados[] = {"enlace simbolico", "enlace duro", "tuberia"};
+
+void plantar(const std::string& que, const std::filesystem::path& ruta, const std::filesystem::path& ajeno) {
+  prueba::escribir(ajeno, "de otro");
+  if (que == "enlace simbolico") std::filesystem::create_symlink(ajeno, ruta);
+  if (que == "enlace duro") std::filesystem::create_hard_link(ajeno, ruta);
+  if (que == "tuberia") {
+    ASSERT_EQ(mkfifo(ruta.c_str(), 0600), 0);
+  }
+}
+
 // Whatever stands at the temporary name loses its name and nothing else: the file that a
 // planted link names keeps its bytes, and a named pipe there does not hold the write.
 TEST_F(EscrituraDurable, LoQueHayEnElNombreTemporalNoSeSigueNiSeEscribe) {
   const auto ajeno = carpeta / "ajeno";
-  for (const char* caso : {"enlace simbolico", "enlace duro", "tuberia"}) {
+  for (const char* caso : plantados) {
     SCOPED_TRACE(caso);
-    prueba::escribir(ajeno, "de otro");
-    const std::string que = caso;
-    if (que == "enlace simbolico") std::filesystem::create_symlink(ajeno, temporal);
-    if (que == "enlace duro") std::filesystem::create_hard_link(ajeno, temporal);
-    if (que == "tuberia") {
-      ASSERT_EQ(mkfifo(temporal.c_str(), 0600), 0);
-    }
-
+    ASSERT_NO_FATAL_FAILURE(plantar(caso, temporal, ajeno));
     SistemaFalso so;
     const auto escrito = escribir_durable(temporal, destino, nuevo, std::nullopt, so);
     EXPECT_EQ(so.esperas_en_tuberia, 0) << "the write waited on what stood at the temporary name";
@@ -219,6 +225,54 @@ TEST_F(EscrituraDurable, UnaEscrituraDeCeroBytesNoSeRepiteParaSiempre) {
   EXPECT_EQ(fallo->texto(), "failed to write whole buffer");
   EXPECT_EQ(prueba::leer(temporal), nuevo.substr(0, 8));
   EXPECT_EQ(prueba::leer(destino), viejo);
+}
+
+// A file the user opens elsewhere (the export) is written where it stands: emptied and
+// refilled, never deleted first, so that a failure to open it keeps what it held.
+TEST_F(EscrituraDurable, EnSuLugarSeVaciaYSeReescribeSinBorrarlo) {
+  prueba::escribir(destino, viejo + viejo);
+  struct stat antes {};
+  ASSERT_EQ(stat(destino.c_str(), &antes), 0);
+  SistemaFalso so;
+  ASSERT_FALSE(escribir_en_su_lugar(destino, nuevo, so).has_value());
+  struct stat despues {};
+  ASSERT_EQ(stat(destino.c_str(), &despues), 0);
+  EXPECT_EQ(despues.st_ino, antes.st_ino);
+  EXPECT_EQ(prueba::leer(destino), nuevo);
+  EXPECT_EQ(std::count(so.registro.begin(), so.registro.end(), Llamada::Borrar), 0);
+  EXPECT_EQ(std::count(so.registro.begin(), so.registro.end(), Llamada::Sincronizar), 1);
+  EXPECT_TRUE(so.abiertos.empty());
+
+  SistemaFalso sin_abrir;
+  sin_abrir.fallar(Llamada::Abrir, EACCES);
+  const auto fallo = escribir_en_su_lugar(destino, viejo, sin_abrir);
+  ASSERT_TRUE(fallo.has_value());
+  EXPECT_EQ(fallo->texto(), "Permission denied (os error 13)");
+  EXPECT_EQ(prueba::leer(destino), nuevo);
+  EXPECT_EQ(std::count(sin_abrir.registro.begin(), sin_abrir.registro.end(), Llamada::Borrar), 0);
+
+  std::filesystem::remove(destino);
+  ASSERT_FALSE(escribir_en_su_lugar(destino, nuevo).has_value());
+  EXPECT_EQ(prueba::leer(destino), nuevo);
+}
+
+// A link planted at the name, or a named pipe, is not written through: the name gets a
+// file of its own and the file a link names keeps its bytes.
+TEST_F(EscrituraDurable, EnSuLugarNoSigueLoQueEstaPlantado) {
+  const auto ajeno = carpeta / "ajeno";
+  for (const char* caso : plantados) {
+    SCOPED_TRACE(caso);
+    std::filesystem::remove(destino);
+    ASSERT_NO_FATAL_FAILURE(plantar(caso, destino, ajeno));
+    SistemaFalso so;
+    const auto escrito = escribir_en_su_lugar(destino, nuevo, so);
+    EXPECT_EQ(so.esperas_en_tuberia, 0);
+    EXPECT_FALSE(escrito.has_value()) << escrito->texto();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(destino)));
+    EXPECT_EQ(prueba::leer(destino), nuevo);
+    EXPECT_EQ(prueba::leer(ajeno), "de otro");
+    EXPECT_TRUE(so.abiertos.empty());
+  }
 }
 
 }  // namespace

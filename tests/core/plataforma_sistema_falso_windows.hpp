@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -43,6 +44,8 @@ class SistemaFalso : public SistemaArchivos {
   std::set<Descriptor> abiertos;  // handles opened through here and not closed
   std::vector<void*> liberados;   // what was handed to CoTaskMemFree
   std::vector<unsigned long> esperas;
+  // Runs at every wait, before it is logged: where a test lets go of a file it held.
+  std::function<void()> al_esperar;
 
   Descriptor abrir(const wchar_t* ruta, unsigned long acceso, unsigned long compartir, unsigned long disposicion,
                    unsigned long banderas) override {
@@ -89,7 +92,10 @@ class SistemaFalso : public SistemaArchivos {
     liberados.push_back(memoria);
     SistemaArchivos::liberar(memoria);
   }
-  void esperar(unsigned long milisegundos) override { esperas.push_back(milisegundos); }
+  void esperar(unsigned long milisegundos) override {
+    if (al_esperar) al_esperar();
+    esperas.push_back(milisegundos);
+  }
 
  private:
   // Logs the call; when it is one that must fail, sets the error code and says so.

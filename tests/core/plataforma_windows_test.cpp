@@ -151,6 +151,32 @@ TEST(CrearCarpetasWindows, ConSusPadresYNombresNoAscii) {
   EXPECT_EQ(crear_carpetas(tmp / "archivo/dentro"), ERROR_ALREADY_EXISTS) << "the file on the way is named";
 }
 
+// The root of a path is what stands before the first folder that may have to be made.
+TEST(CrearCarpetasWindows, LaRaizDeCadaFormaDeRuta) {
+  const struct {
+    const wchar_t* ruta;
+    const wchar_t* raiz;
+  } casos[] = {
+      {L"C:\\a\\b", L"C:\\"},
+      {L"C:a\\b", L"C:"},
+      {L"\\a\\b", L"\\"},
+      {L"a\\b", L""},
+      {L"", L""},
+      {L"\\\\servidor\\recurso\\a\\b", L"\\\\servidor\\recurso\\"},
+      {L"\\\\servidor\\recurso", L"\\\\servidor\\recurso"},
+      {L"//servidor/recurso/a", L"//servidor/recurso/"},
+      {L"\\\\?\\C:\\a\\b", L"\\\\?\\C:\\"},
+      {L"\\\\?\\UNC\\servidor\\recurso\\a", L"\\\\?\\UNC\\servidor\\recurso\\"},
+      {L"\\\\?\\unc\\servidor\\recurso", L"\\\\?\\unc\\servidor\\recurso"},
+      {L"\\\\?\\Volume{1234}\\a", L"\\\\?\\Volume{1234}\\"},
+      {L"\\\\.\\C:\\a", L"\\\\.\\C:\\"},
+  };
+  for (const auto& c : casos) {
+    const std::wstring_view ruta = c.ruta;
+    EXPECT_EQ(ruta.substr(0, largo_de_la_raiz(ruta)), c.raiz) << utf8_de_utf16(c.ruta);
+  }
+}
+
 TEST(LeerArchivoWindows, TodoSinSeguirDeLargoYLoQueNoEsArchivo) {
   CarpetaTemporal carpeta;
   std::string grande;

@@ -185,7 +185,7 @@ bool TarveloApp::aplicar(const std::function<Resultado<std::string>(Libro&)>& re
   Resultado<std::string> hecho = regla(copia);
   if (!hecho) {
     poner_aviso(Aviso::Tipo::Error, hecho.error());
-  } else if (auto guardado = guardar_libro(almacen->carpeta_datos, copia, hoy()); !guardado) {
+  } else if (auto guardado = guardar_libro(*almacen, copia, hoy()); !guardado) {
     poner_aviso(Aviso::Tipo::Error, fmt::format("No se pudo guardar: {}", guardado.error().texto()));
   } else {
     libro = std::move(copia);
