@@ -56,6 +56,15 @@ Registros<Deuda> deudas(int cuantas) {
   return d;
 }
 
+// The window at that size on "Deudas", with `cuantas` debts pending.
+TarveloApp& en_deudas(Entorno& e, int cuantas, QSize tam = {760, 520}) {
+  TarveloApp& app = e.abrir_activa();
+  app.libro.deudas = deudas(cuantas);
+  app.libro.ultimo_id = 100;
+  mostrar(app, Pantalla::Deudas, tam);
+  return app;
+}
+
 }  // namespace
 
 class FocoALaVistaTest : public QObject {
@@ -74,10 +83,7 @@ class FocoALaVistaTest : public QObject {
     QFETCH(QString, acreedor);
     QFETCH(QSize, tam);
     Entorno e;
-    TarveloApp& app = e.abrir_activa();
-    app.libro.deudas = deudas(6);
-    app.libro.ultimo_id = 100;
-    mostrar(app, Pantalla::Deudas, tam);
+    TarveloApp& app = en_deudas(e, 6, tam);
     FormDeuda& f = app.form_deuda;
     f.campo_acreedor->setText(acreedor);
     f.campo_monto->setText(QStringLiteral("100"));
@@ -156,22 +162,29 @@ class FocoALaVistaTest : public QObject {
   }
 
   // The payment gives the focus back to its card's "Pagar", low on the page, the banner at the
-  // top out of view: the banner comes into view with it, since both fit.
+  // top out of view: the banner comes into view with it, since both fit, if only just.
   void un_pago_devuelve_el_foco_y_muestra_el_aviso() {
     Entorno e;
     TarveloApp& app = e.abrir_activa();
     app.libro.deudas = deudas(8);
+    prueba::pagar(app.libro.deudas[2], 50, 100);  // its card as it reads after one more payment
     app.libro.ultimo_id = 100;
     mostrar(app, Pantalla::Deudas);
+    app.poner_aviso(Aviso::Tipo::Info, "Anotado");  // the banner takes its room already
+    app.refrescar();
+    asentar();
     HALLAR(area, QScrollArea, &app, "deudas-scroll");
+    QLabel* aviso = banner(app, "deudas-scroll");
+    QVERIFY(aviso && aviso->isVisible());
+    HALLAR(pagar, Pulsable, &app, "pagar-3");
+    // A view 30 px taller than the banner's top to this "Pagar"'s bottom.
+    const int juntos = pagar->mapTo(&app, QPoint(0, pagar->height())).y() - aviso->mapTo(&app, QPoint()).y();
+    app.resize(app.width(), app.height() + juntos + 30 - area->viewport()->height());
+    asentar();
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     asentar();
-    HALLAR(pagar, Pulsable, &app, "pagar-3");
     trabajar_en(pagar);
-    QLabel* aviso = banner(app, "deudas-scroll");
-    QVERIFY(aviso);
-    const int de_arriba_a_abajo = pagar->mapTo(&app, QPoint(0, pagar->height())).y() - aviso->mapTo(&app, QPoint()).y();
-    QVERIFY2(de_arriba_a_abajo < area->viewport()->height() - 3 * estilo::rem(1), "both fit in the view");
+    QVERIFY(!a_la_vista(aviso));
     QTest::keyClick(pagar, Qt::Key_Space);
     QTRY_COMPARE(QApplication::focusWidget(), app.form_deuda.campo_pago);
     app.form_deuda.campo_pago->setText(QStringLiteral("1"));
@@ -179,17 +192,14 @@ class FocoALaVistaTest : public QObject {
     QVERIFY2(prueba::aviso(app).startsWith(QStringLiteral("Pago anotado")), qPrintable(prueba::aviso(app)));
     QTRY_VERIFY(prueba::se_ve(&app, "pagar-3"));
     comprobar_foco(prueba::buscar(&app, QStringLiteral("pagar-3")));
-    QVERIFY(a_la_vista(banner(app, "deudas-scroll")));
+    QVERIFY(a_la_vista(aviso));
   }
 
   // "Pagar" clicked on the card at the bottom edge: its form opens whole in view, the focus
   // in its amount.
   void pagar_abajo_del_todo_muestra_el_form() {
     Entorno e;
-    TarveloApp& app = e.abrir_activa();
-    app.libro.deudas = deudas(12);
-    app.libro.ultimo_id = 100;
-    mostrar(app, Pantalla::Deudas);
+    TarveloApp& app = en_deudas(e, 12);
     HALLAR(area, QScrollArea, &app, "deudas-scroll");
     area->verticalScrollBar()->setValue(0);
     HALLAR(pagar, Pulsable, &app, "pagar-5");
