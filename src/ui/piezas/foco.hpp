@@ -55,7 +55,7 @@ void traer_a_la_vista(QWidget* principal, QWidget* junto = nullptr, DarFoco dar 
 // Before the row that holds the keyboard focus is deleted from its list: once the list is
 // shown again without it, the focus goes to the same control of the next row, else of the
 // previous one, else to the list's control nearest in view. A row inside a row (a payment
-// of a debt's card) looks among its card's rows first.
+// of a debt's card) looks among its own card's rows only.
 void seguir_foco_al_borrar();
 
 // Hides `w`; when it holds the keyboard focus the focus is dropped rather than handed on,
