@@ -1,35 +1,19 @@
 #include "ui/anotar/anotar_acciones.hpp"
 
-#include <QLayout>
-#include <QScrollArea>
-#include <QTimer>
-
 #include <fmt/format.h>
 
 #include "dinero/dinero.hpp"
 #include "fechas/fechas.hpp"
 #include "modelo/gastos.hpp"
 #include "ui/anotar/anotar_logica.hpp"
-#include "ui/piezas/piezas.hpp"
+#include "ui/piezas/foco.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/piezas/campos.hpp"
-#include "ui/piezas/estilo.hpp"
 #include "ui/anotar/form_gasto_renglones.hpp"
 
 namespace tarvelo {
 
 namespace {
-
-// Scrolls the page that holds `w` until `w` shows, once the refresh asked for has run: a
-// scroll area does not follow the keyboard focus.
-void traer_a_la_vista(QWidget* w) {
-  QTimer::singleShot(0, w, [w] {
-    if (QScrollArea* scroll = scroll_que_contiene(w)) {
-      if (QLayout* l = scroll->widget()->layout()) l->activate();
-      scroll->ensureWidgetVisible(w, 0, estilo::rem(3));
-    }
-  });
-}
 
 GastoEscrito lo_escrito(const FormGasto& f) {
   GastoEscrito e;
@@ -99,8 +83,9 @@ void editar_gasto(TarveloApp& app, Id id) {
   app.por_borrar.reset();
   app.pedir_refresco();
   f.campo_detalle->setFocus();
-  // Typing goes into the description: the form must be in sight, also from a row far below.
-  traer_a_la_vista(f.campo_detalle->parentWidget());
+  // Typing goes into the description: the form must be in sight, also from a row far below;
+  // whole, down to its button, when it fits.
+  traer_a_la_vista(f.campo_detalle, app.findChild<QWidget*>(QStringLiteral("anotar-gasto")), DarFoco::Si);
 }
 
 void cancelar_edicion(TarveloApp& app) {

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include <QTimer>
-
 #include "dinero/dinero.hpp"
 #include "modelo/deudas.hpp"
 #include "ui/deudas/deudas_logica.hpp"
 #include "ui/piezas/campos.hpp"
+#include "ui/piezas/foco.hpp"
 #include "ui/shell/app.hpp"
 
 namespace tarvelo {
@@ -46,13 +45,9 @@ void abrir_pago(TarveloApp& app, Id deuda) {
   poner_texto(app.form_deuda.campo_pago, monto_para_campo(d ? a_pagar_ahora(*d) : 0));
   app.aviso.reset();
   app.pedir_refresco();
-  // Once the refresh has put the form into the card, typing goes to the amount.
-  QLineEdit* campo = app.form_deuda.campo_pago;
-  QTimer::singleShot(0, campo, [campo] {
-    if (!campo->isVisible()) return;
-    campo->setFocus();
-    campo->selectAll();
-  });
+  // Once the refresh has put the form into the card, typing goes to the amount, in sight.
+  traer_a_la_vista(app.form_deuda.campo_pago, app.findChild<QWidget*>(QStringLiteral("form-pago")),
+                   DarFoco::Seleccionando);
 }
 
 void cancelar_pago(TarveloApp& app) {

@@ -1,12 +1,18 @@
 #include "ui/piezas/foco.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include <QApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QSet>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "ui/piezas/lista.hpp"
@@ -148,6 +154,65 @@ QWidget* primera_parada_a_la_vista(QScrollArea* area) {
   });
 }
 
+namespace {
+
+// Scrolls the page of `principal`, laid out as it is now, so that `principal` shows whole with
+// some room around it, and `junto` too when both fit.
+void mostrar_juntos(QWidget* principal, QWidget* junto) {
+  QScrollArea* area = scroll_que_contiene(principal);
+  if (area == nullptr || area->widget() == nullptr || !principal->isVisible()) return;
+  QWidget* hoja = area->widget();
+  const int margen = estilo::rem(0.75);
+  const int alto = area->viewport()->height();
+  const auto en_la_hoja = [hoja](QWidget* w) { return QRect(w->mapTo(hoja, QPoint(0, 0)), w->size()); };
+  QRect r = en_la_hoja(principal);
+  if (junto != nullptr && junto != principal && junto->isVisible() && hoja->isAncestorOf(junto)) {
+    const QRect ambos = r.united(en_la_hoja(junto));
+    if (ambos.height() + 2 * margen <= alto) r = ambos;
+  }
+  QScrollBar* barra = area->verticalScrollBar();
+  // The page's top left corner is at minus the scroll bar's value.
+  const int arriba = r.top() - margen;
+  const int abajo = r.bottom() + 1 + margen;
+  int valor = barra->value();
+  if (abajo - arriba > alto || arriba < valor) {
+    valor = arriba;  // taller than the view: its top, where typing starts
+  } else if (abajo > valor + alto) {
+    valor = abajo - alto;
+  }
+  barra->setValue(valor);
+}
+
+// Runs `hecho` once the refresh asked for has run, and what that refresh queued in turn.
+template <class F>
+void despues_del_refresco(QObject* contexto, F hecho) {
+  QTimer::singleShot(0, contexto, [contexto, hecho] { QTimer::singleShot(0, contexto, hecho); });
+}
+
+}  // namespace
+
+void traer_a_la_vista(QWidget* principal, QWidget* junto, DarFoco dar) {
+  QWidget* contexto = principal != nullptr ? principal : junto;
+  if (contexto == nullptr) return;
+  despues_del_refresco(contexto, [p = QPointer<QWidget>(principal), j = QPointer<QWidget>(junto), dar] {
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget* objetivo = p;
+    if (objetivo == nullptr) {
+      if (j == nullptr) return;
+      // The focus when it is on the banner's page; the banner alone when it is not.
+      QWidget* foco = QApplication::focusWidget();
+      QScrollArea* area = scroll_que_contiene(j);
+      objetivo = foco != nullptr && foco->isVisible() && area != nullptr && area->isAncestorOf(foco) ? foco : j.data();
+    }
+    if (!objetivo->isVisible()) return;
+    if (dar != DarFoco::No) {
+      objetivo->setFocus(Qt::OtherFocusReason);
+      if (auto* campo = qobject_cast<QLineEdit*>(objetivo); campo && dar == DarFoco::Seleccionando) campo->selectAll();
+    }
+    mostrar_juntos(objetivo, j);
+  });
+}
+
 void devolver_foco(QWidget* raiz, const QString& id, QPoint donde) {
   QTimer::singleShot(0, raiz, [raiz, id, donde] {
     if (QWidget* foco = QApplication::focusWidget(); foco && foco->isVisible()) return;
@@ -156,7 +221,87 @@ void devolver_foco(QWidget* raiz, const QString& id, QPoint donde) {
     if (w == nullptr) w = parada_mas_cercana(raiz, donde);
     if (w == nullptr) return;
     w->setFocus(Qt::OtherFocusReason);
-    if (QScrollArea* a = scroll_que_contiene(w)) a->ensureWidgetVisible(w);
+    mostrar_juntos(w, nullptr);
+  });
+}
+
+namespace {
+
+// The list's row that holds `w`, and the smallest named part of it that does (a payment's row
+// in a debt's card), or the row itself.
+struct LugarEnLista {
+  QWidget* fila = nullptr;
+  QWidget* unidad = nullptr;
+};
+
+LugarEnLista lugar_en(const ListaDeFilas* lista, QWidget* w) {
+  LugarEnLista l;
+  for (QWidget* p = w->parentWidget(); p != nullptr && p != lista; p = p->parentWidget()) {
+    if (p->parentWidget() == lista) l.fila = p;
+    if (l.unidad == nullptr && (!p->objectName().isEmpty() || p->parentWidget() == lista)) l.unidad = p;
+  }
+  return l;
+}
+
+// What makes two controls "the same" in different rows: their ids up to the record ("borrar"
+// of "borrar-Gasto(12)"), and the shape of the named part that holds them ("fila-pago-").
+QString forma(const QString& id) { return id.section(QLatin1Char('-'), 0, 0); }
+QString forma_de_unidad(const QWidget* unidad) {
+  QString nombre = unidad->objectName();
+  nombre.remove(QRegularExpression(QStringLiteral("[0-9]")));
+  return nombre;
+}
+
+}  // namespace
+
+void seguir_foco_al_borrar() {
+  QWidget* foco = QApplication::focusWidget();
+  ListaDeFilas* lista = nullptr;
+  for (QWidget* p = foco ? foco->parentWidget() : nullptr; p != nullptr && lista == nullptr; p = p->parentWidget()) {
+    lista = qobject_cast<ListaDeFilas*>(p);
+  }
+  if (lista == nullptr || foco->objectName().isEmpty()) return;
+  const std::size_t i = lista->indice_de(foco);
+  if (i >= lista->cuantas()) return;
+  // Its neighbours built, to be named now.
+  if (i > 0) lista->construir_fila(i - 1);
+  lista->construir_fila(i + 1);
+  const LugarEnLista suyo = lugar_en(lista, foco);
+  const bool dentro_de_fila = suyo.unidad != suyo.fila;
+  std::vector<QWidget*> iguales;
+  std::vector<QWidget*> paradas;
+  for (std::size_t j = 0; j < lista->cuantas(); ++j) {
+    if (QWidget* f = lista->fila(j)) std::ranges::copy(paradas_de(f), std::back_inserter(paradas));
+  }
+  for (QWidget* w : paradas) {
+    if (forma(w->objectName()) != forma(foco->objectName())) continue;
+    const LugarEnLista otro = lugar_en(lista, w);
+    if (otro.unidad == nullptr || forma_de_unidad(otro.unidad) != forma_de_unidad(suyo.unidad)) continue;
+    if ((otro.unidad != otro.fila) != dentro_de_fila || (dentro_de_fila && otro.fila != suyo.fila)) continue;
+    iguales.push_back(w);
+  }
+  const auto k = std::find(iguales.begin(), iguales.end(), foco);
+  if (k == iguales.end()) return;
+  QStringList candidatos;
+  if (k + 1 != iguales.end()) candidatos << (*(k + 1))->objectName();
+  if (k != iguales.begin()) candidatos << (*(k - 1))->objectName();
+  const QPoint donde = foco->mapToGlobal(foco->rect().center());
+  QWidget* pagina = lista->parentWidget();
+  // After the refresh that the delete is about to ask for, which drops the row and the focus with it.
+  despues_del_refresco(lista, [lista, pagina, candidatos, donde] {
+    if (QWidget* f = QApplication::focusWidget(); f && f->isVisible()) return;  // the delete was refused
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QWidget* w = nullptr;
+    for (const QString& id : candidatos) {
+      w = enfocable_por_id(lista, id);
+      if (w == nullptr && lista->mostrar_elemento(id)) w = enfocable_por_id(lista, id);
+      if (w != nullptr) break;
+    }
+    if (w == nullptr) w = parada_mas_cercana(lista, donde);
+    if (w == nullptr && pagina != nullptr) w = parada_mas_cercana(pagina, donde);
+    if (w == nullptr) return;
+    w->setFocus(Qt::OtherFocusReason);
+    mostrar_juntos(w, nullptr);
   });
 }
 

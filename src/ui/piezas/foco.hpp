@@ -1,6 +1,7 @@
 #pragma once
 // The keyboard's way through the window.
 
+#include <cstdint>
 #include <vector>
 
 #include <QPoint>
@@ -39,6 +40,23 @@ void devolver_foco_al_cerrar(QWidget* form, QWidget* raiz, const QString& id);
 
 // The shown widget under `raiz` named `id` that Tab can reach, or null.
 QWidget* enfocable_por_id(QWidget* raiz, const QString& id);
+
+// Whether `principal` takes the keyboard focus before it is brought into view, and with its
+// text selected (an amount proposed, typed over).
+enum class DarFoco : std::uint8_t { No, Si, Seleccionando };
+
+// Once the refresh asked for has run, and what it queued in turn (a focus given back): scrolls
+// the page that holds `principal` so that it shows whole, and `junto` with it when both fit in
+// the view; when they do not, `principal` wins (keys must never go into a field nobody sees).
+// A null `principal` stands for the keyboard focus when it is on `junto`'s page, else for
+// `junto` alone. A scroll area follows neither the focus nor what a refresh shows by itself.
+void traer_a_la_vista(QWidget* principal, QWidget* junto = nullptr, DarFoco dar = DarFoco::No);
+
+// Before the row that holds the keyboard focus is deleted from its list: once the list is
+// shown again without it, the focus goes to the same control of the next row, else of the
+// previous one, else to the list's control nearest in view. A row inside a row (a payment
+// of a debt's card) looks among its own card's rows only.
+void seguir_foco_al_borrar();
 
 // Hides `w`; when it holds the keyboard focus the focus is dropped rather than handed on,
 // so that the page does not scroll to the next input.

@@ -1,9 +1,6 @@
 #include "ui/plata/plata_acciones.hpp"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QTimer>
 
 #include <fmt/format.h>
 
@@ -12,7 +9,7 @@
 #include "modelo/cuentas.hpp"
 #include "modelo/movimientos.hpp"
 #include "ui/piezas/campos.hpp"
-#include "ui/piezas/piezas.hpp"
+#include "ui/piezas/foco.hpp"
 #include "ui/plata/plata_logica.hpp"
 #include "ui/shell/app.hpp"
 
@@ -26,15 +23,10 @@ void rechazar(TarveloApp& app, const std::string& mensaje) {
   app.pedir_refresco();
 }
 
-// Once the refresh asked for before has shown the input, it takes the focus and the page scrolls to it: a
-// scroll area does not follow the focus by itself.
-void enfocar_a_la_vista(QLineEdit* campo) {
-  campo->setFocus();
-  QTimer::singleShot(0, campo, [campo] {
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    campo->setFocus();
-    if (QScrollArea* scroll = scroll_que_contiene(campo)) scroll->ensureWidgetVisible(campo);
-  });
+// The card that holds `w`: a form, brought into view whole when it fits.
+QWidget* seccion_de(QWidget* w) {
+  while (w != nullptr && w->property("clase").toString() != QLatin1String("seccion")) w = w->parentWidget();
+  return w;
 }
 
 }  // namespace
@@ -50,7 +42,8 @@ void abrir_form_cuenta(TarveloApp& app, ModoCuenta modo, Id cuenta) {
   poner_texto(f.campo_nombre_cuenta, c ? c->nombre : std::string());
   app.aviso.reset();
   app.pedir_refresco();
-  enfocar_a_la_vista(f.campo_nombre_cuenta);
+  f.campo_nombre_cuenta->setFocus();
+  traer_a_la_vista(f.campo_nombre_cuenta, seccion_de(f.campo_nombre_cuenta), DarFoco::Si);
 }
 
 void al_agregar_cuenta(TarveloApp& app) { abrir_form_cuenta(app, ModoCuenta::Nueva, 0); }

@@ -86,7 +86,8 @@ void GraficoDelPeriodo::agregar_columna() {
   c.hueco = new QWidget;
   c.hueco->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   // Every amount line as high as the first column's.
-  c.hueco->setFixedHeight(columnas_.empty() ? c.monto->sizeHint().height() : columnas_.front().hueco->minimumHeight());
+  if (columnas_.empty()) alto_de_linea_ = c.monto->sizeHint().height();
+  c.hueco->setFixedHeight(lineas_ * alto_de_linea_);
   c.hueco->installEventFilter(this);
   c.barra = new BarraDelDia;
   c.barra->setObjectName(QStringLiteral("barra-%1").arg(i));
@@ -97,68 +98,87 @@ void GraficoDelPeriodo::agregar_columna() {
   lc->addWidget(c.rotulo);
   fila_->addWidget(c.caja, 1);
   columnas_.push_back(c);
+  linea_de_.push_back(0);
 }
 
 bool GraficoDelPeriodo::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::Resize && !columnas_.empty() && objeto == columnas_.front().hueco) ajustar_letra();
   if (evento->type() == QEvent::Move || evento->type() == QEvent::Resize) {
-    for (const Columna& c : columnas_) {
-      if (c.hueco == objeto) colocar_monto(c);
+    for (std::size_t i = 0; i < columnas_.size(); ++i) {
+      if (columnas_[i].hueco == objeto) colocar_monto(i);
     }
   }
   return QFrame::eventFilter(objeto, evento);
 }
 
-// The largest size, 12 px down to 9, at which no two neighbouring amounts of a week overlap.
-void GraficoDelPeriodo::ajustar_letra() {
-  const auto visibles = static_cast<int>(std::count_if(columnas_.begin(), columnas_.end(),
-                                                       [](const Columna& c) { return !c.caja->isHidden() && !c.hueco->isHidden(); }));
-  if (visibles < 2) return;
-  const int paso = (fila_de_columnas_->width() + fila_->spacing()) / visibles;  // centre to centre
-  // Whether the amounts `salto` columns apart leave each other room at that size.
-  const auto caben = [&](int letra, int salto) {
-    QFont f = columnas_.front().monto->font();
-    f.setPixelSize(letra);
-    const QFontMetrics medida(f);
-    for (int i = 0; i + salto < visibles; ++i) {
-      const int juntos = medida.horizontalAdvance(columnas_[i].monto->text()) +
-                         medida.horizontalAdvance(columnas_[i + salto].monto->text());
-      if (juntos / 2 + 4 > paso * salto) return false;
-    }
-    return true;
-  };
-  int letra = 12;
-  while (letra > 9 && !caben(letra, 1)) --letra;
-  const bool escalonado = !caben(letra, 1);
-  if (escalonado != escalonado_) {
-    escalonado_ = escalonado;
-    const int linea = columnas_.front().monto->sizeHint().height();
-    for (const Columna& c : columnas_) c.hueco->setFixedHeight(escalonado ? 2 * linea : linea);
-  }
-  if (letra == letra_) {
-    for (const Columna& c : columnas_) colocar_monto(c);
-    return;
-  }
-  letra_ = letra;
-  const QVariant letra_menor = letra == 12 ? QVariant() : QVariant(QString::number(letra));
-  for (const Columna& c : columnas_) {
-    poner_estado(c.monto, "letra", letra_menor);
-    colocar_monto(c);
-  }
+std::pair<int, int> GraficoDelPeriodo::lugar_del_monto(int centro, int ancho_columna, int tinta) const {
+  const int ancho = std::max(ancho_columna, tinta + 2);
+  // Centred over its column, within the chart.
+  const int x = std::clamp(centro + 1 - ancho / 2, 0, std::max(0, fila_de_columnas_->width() - ancho));
+  return {x, ancho};
 }
 
-// Centred over its column, within the chart.
-void GraficoDelPeriodo::colocar_monto(const Columna& c) {
-  const QRect hueco(c.hueco->mapTo(fila_de_columnas_, QPoint(0, 0)), c.hueco->size());
-  const int ancho = std::max(hueco.width(), c.monto->fontMetrics().horizontalAdvance(c.monto->text()) + 2);
-  const int x = std::clamp(hueco.center().x() + 1 - ancho / 2, 0, std::max(0, fila_de_columnas_->width() - ancho));
-  if (!escalonado_) {
-    c.monto->setGeometry(x, hueco.y(), ancho, hueco.height());
-    return;
+std::vector<int> GraficoDelPeriodo::lineas_a(int letra, int& cuantas) const {
+  QFont f = columnas_.front().monto->font();
+  f.setPixelSize(letra);
+  const QFontMetrics medida(f);
+  std::vector<std::size_t> vistas;
+  for (std::size_t i = 0; i < columnas_.size(); ++i) {
+    if (!columnas_[i].caja->isHidden() && !columnas_[i].hueco->isHidden()) vistas.push_back(i);
   }
-  const int linea = hueco.height() / 2;
-  const bool arriba = (&c - columnas_.data()) % 2 == 1;
-  c.monto->setGeometry(x, hueco.y() + (arriba ? 0 : linea), ancho, linea);
+  std::vector<int> en_linea(columnas_.size(), 0);
+  std::vector<int> fin;  // where the ink of the last amount on each line ends
+  if (vistas.empty()) {
+    cuantas = 1;
+    return en_linea;
+  }
+  // The columns share the row equally: where they stand once laid out, whether they are yet.
+  const auto n = static_cast<int>(vistas.size());
+  const int ancho_columna = (fila_de_columnas_->width() - fila_->spacing() * (n - 1)) / n;
+  for (int j = 0; j < n; ++j) {
+    const QString& texto = columnas_[vistas[j]].monto->text();
+    const int tinta = medida.horizontalAdvance(texto);
+    const int centro = j * (ancho_columna + fila_->spacing()) + ancho_columna / 2;
+    const auto [x, ancho] = lugar_del_monto(centro, ancho_columna, tinta);
+    const int desde = x + (ancho - tinta) / 2;
+    std::size_t l = 0;
+    while (l < fin.size() && fin[l] + 4 > desde) ++l;
+    if (l == fin.size()) fin.push_back(0);
+    fin[l] = desde + tinta;
+    en_linea[vistas[j]] = static_cast<int>(l);
+  }
+  cuantas = static_cast<int>(fin.size());
+  return en_linea;
+}
+
+// The largest size, 12 px down to 9, at which the amounts of a week stand on one line; at 9 px,
+// as many lines as keep them apart (every other one up, or more for the widest amounts).
+void GraficoDelPeriodo::ajustar_letra() {
+  int letra = 12;
+  int lineas = 1;
+  std::vector<int> en_linea = lineas_a(letra, lineas);
+  while (lineas > 1 && letra > 9) en_linea = lineas_a(--letra, lineas);
+  linea_de_ = std::move(en_linea);
+  if (lineas != lineas_) {
+    lineas_ = lineas;
+    for (const Columna& c : columnas_) c.hueco->setFixedHeight(lineas * alto_de_linea_);
+  }
+  if (letra != letra_) {
+    letra_ = letra;
+    const QVariant letra_menor = letra == 12 ? QVariant() : QVariant(QString::number(letra));
+    for (const Columna& c : columnas_) poner_estado(c.monto, "letra", letra_menor);
+  }
+  for (std::size_t i = 0; i < columnas_.size(); ++i) colocar_monto(i);
+}
+
+void GraficoDelPeriodo::colocar_monto(std::size_t i) {
+  const Columna& c = columnas_[i];
+  const QRect hueco(c.hueco->mapTo(fila_de_columnas_, QPoint(0, 0)), c.hueco->size());
+  const int tinta = c.monto->fontMetrics().horizontalAdvance(c.monto->text());
+  const auto [x, ancho] = lugar_del_monto(hueco.center().x(), hueco.width(), tinta);
+  const int linea = c.hueco->height() / lineas_;
+  const int de_arriba = lineas_ - 1 - std::min(linea_de_[i], lineas_ - 1);
+  c.monto->setGeometry(x, hueco.y() + de_arriba * linea, ancho, linea);
 }
 
 void GraficoDelPeriodo::mostrar(const ResumenPeriodo& resumen, Periodo periodo, Fecha hoy) {
@@ -181,7 +201,7 @@ void GraficoDelPeriodo::mostrar(const ResumenPeriodo& resumen, Periodo periodo, 
     c.hueco->setVisible(semana);
     c.monto->setVisible(semana);
     c.monto->setText(QString::fromStdString(vista.monto));
-    colocar_monto(c);
+    colocar_monto(i);
     c.barra->poner(vista.alto, vista.color);
     c.rotulo->setText(QString::fromStdString(vista.rotulo));
     c.caja->show();

@@ -1,6 +1,7 @@
 #pragma once
 // The summary's chart card: one column per day of the period, each bar scaled to the largest day.
 
+#include <utility>
 #include <vector>
 
 #include <QFrame>
@@ -54,10 +55,18 @@ class GraficoDelPeriodo : public QFrame {
     QLabel* rotulo;
   };
   void agregar_columna();
-  void colocar_monto(const Columna& c);
+  // Where an amount `tinta` px wide lies across the chart over the column centred at `centro`: {x, width}.
+  std::pair<int, int> lugar_del_monto(int centro, int ancho_columna, int tinta) const;
+  // The line of each column's amount at `letra` px, counted from the bottom: the first line
+  // on which it clears the amounts before it there; and how many lines that takes.
+  std::vector<int> lineas_a(int letra, int& cuantas) const;
+  void colocar_monto(std::size_t i);
   void ajustar_letra();
 
-  bool escalonado_ = false;  // every other amount one line up, when even the smallest size runs into its neighbours
+  // The amounts' lines: more than one when even the smallest size runs into neighbours.
+  int lineas_ = 1;
+  std::vector<int> linea_de_;  // by column
+  int alto_de_linea_ = 0;
   int letra_ = 12;  // the amounts' size in px: smaller when neighbours would run into each other
   QWidget* fila_de_columnas_;
   QHBoxLayout* fila_;

@@ -106,7 +106,12 @@ void TarveloApp::refrescar(Refresco que) {
   if (const auto& pagina = contenido_[static_cast<int>(pantalla)]) pagina->refrescar(que);
   // Shown only once refreshed: each widget shown on a page already in view lays the whole
   // page out again, word-wrapped labels and all.
-  if (que == Refresco::Todo && paginas_ != nullptr) paginas_->setCurrentIndex(static_cast<int>(pantalla));
+  if (que == Refresco::Todo && paginas_ != nullptr) {
+    // A focus left on the page going away would be handed by the stack to a control in the
+    // middle of the new page: dropped, the new page's first control takes it.
+    if (otra_pagina && foco && paginas_->currentWidget()->isAncestorOf(foco)) foco->clearFocus();
+    paginas_->setCurrentIndex(static_cast<int>(pantalla));
+  }
   if (que == Refresco::Todo) ordenar_tabulacion(this);
   if (!otra_pagina && !id_foco.isEmpty() && (!foco || !foco->isVisible())) {
     // Once the new button is shown: a layout shows what it receives from the event loop.

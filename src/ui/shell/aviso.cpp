@@ -1,9 +1,6 @@
 #include "ui/shell/aviso.hpp"
 
 #include <QBoxLayout>
-#include <QCoreApplication>
-#include <QScrollArea>
-#include <QTimer>
 
 #include "modelo/borrar.hpp"
 #include "modelo/cuentas.hpp"
@@ -17,21 +14,6 @@
 namespace tarvelo {
 
 using estilo::rem;
-
-namespace {
-
-// Scrolls the page so that the banner shows, when it does not; the focus stays where it is.
-void traer_a_la_vista(QLabel* banner) {
-  // Once the refresh has placed everything above it.
-  QTimer::singleShot(0, banner, [banner] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QScrollArea* scroll = scroll_que_contiene(banner);
-    if (scroll == nullptr || !banner->isVisible()) return;
-    if (!a_la_vista(banner)) scroll->ensureWidgetVisible(banner, 0, rem(0.75));
-  });
-}
-
-}  // namespace
 
 QLabel* vista_aviso(TarveloApp& app, QBoxLayout* donde) {
   auto* banner = texto_plano();
@@ -51,10 +33,11 @@ QLabel* vista_aviso(TarveloApp& app, QBoxLayout* donde) {
     if (!app.aviso) return;
     banner->setText(texto_en_pantalla(app.aviso->texto));
     poner_estado(banner, "tipo", app.aviso->tipo == Aviso::Tipo::Info ? "info" : "error");
-    // Only the banner of the page shown speaks and scrolls; the others just follow.
+    // Only the banner of the page shown speaks and scrolls; the others just follow. It
+    // comes into view with the focused control when both fit, and is heard either way.
     if (nuevo && banner->isVisible()) {
       anunciar(banner);
-      traer_a_la_vista(banner);
+      traer_a_la_vista(nullptr, banner);
     }
   };
   mostrar();
@@ -96,6 +79,7 @@ Pulsable* boton_borrar(TarveloApp& app, const Registro& registro) {
   QObject::connect(&app, &TarveloApp::estado_cambiado, b, mostrar);
   QObject::connect(b, &Pulsable::pulsado, &app, [&app, registro] {
     if (app.por_borrar == registro) {
+      seguir_foco_al_borrar();
       app.borrar_registro(registro);
     } else {
       app.marcar_para_borrar(registro);

@@ -1,5 +1,7 @@
 // "Resumen" with today fixed on Tuesday 16 December 2025: the period shown and how to move
 // it, the comparison, the figures, the chart, incomes and losses.
+#include <limits>
+
 #include "resumen_ayuda.hpp"
 
 using namespace tarvelo;
@@ -192,6 +194,48 @@ class ResumenTest : public QObject {
       derecha_anterior = centro + tinta / 2;
     }
     QCOMPARE(prueba::texto_de(&app, "monto-dia-1"), QStringLiteral("$1.216.472,52"));
+  }
+
+  // However wide the amounts a day can hold, no two of them run into each other and each is
+  // read whole: every other one goes a line up, or more lines when even that is not enough.
+  void los_montos_mas_anchos_no_se_pisan_data() {
+    QTest::addColumn<std::vector<Monto>>("montos");  // Monday to Sunday
+    constexpr Monto cien_mil_millones = 10'000'000'000'000;
+    constexpr Monto el_mayor = std::numeric_limits<Monto>::max();
+    QTest::newRow("dos de cien mil millones juntos") << std::vector<Monto>{cien_mil_millones, cien_mil_millones, 0, 0, 0, 0, 0};
+    QTest::newRow("cien mil millones, el lunes y el miércoles")
+        << std::vector<Monto>{cien_mil_millones, 100, cien_mil_millones, 0, 0, 0, 0};
+    QTest::newRow("los más anchos, cada día") << std::vector<Monto>(7, el_mayor);
+    QTest::newRow("los más anchos en los bordes")
+        << std::vector<Monto>{el_mayor, 100, el_mayor, 0, el_mayor, 100, el_mayor};
+  }
+  void los_montos_mas_anchos_no_se_pisan() {
+    QFETCH(std::vector<Monto>, montos);
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    app.resize(760, 520);
+    Registros<Gasto> gastos;
+    for (unsigned d = 0; d < 7; ++d) {
+      if (montos[d] > 0) gastos.push_back(compra(Id(3 + d), 15 + d, montos[d]));
+    }
+    prueba::ver_resumen_con(app, gastos);
+    QApplication::processEvents();
+    std::vector<std::pair<QString, QRect>> tintas;
+    for (int i = 0; i < 7; ++i) {
+      HALLAR(monto, QLabel, &app, QStringLiteral("monto-dia-%1").arg(i));
+      if (monto->text().trimmed().isEmpty()) continue;
+      const QFontMetrics medida = monto->fontMetrics();
+      const int ancho = medida.horizontalAdvance(monto->text());
+      QVERIFY2(ancho <= monto->width() && medida.height() <= monto->height(), qPrintable(monto->text()));
+      const QRect caja(monto->mapTo(&app, QPoint(0, 0)), monto->size());
+      tintas.emplace_back(monto->text(), QRect(caja.center().x() - ancho / 2, caja.y(), ancho, caja.height()));
+    }
+    for (std::size_t a = 0; a < tintas.size(); ++a) {
+      for (std::size_t b = a + 1; b < tintas.size(); ++b) {
+        QVERIFY2(!tintas[a].second.intersects(tintas[b].second),
+                 qPrintable(QStringLiteral("%1 runs into %2").arg(tintas[a].first, tintas[b].first)));
+      }
+    }
   }
 
   // A month: day 1 and every fifth day are numbered, nothing above the bars, one column per day.

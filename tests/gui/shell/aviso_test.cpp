@@ -95,8 +95,9 @@ class AvisoTest : public QObject {
     QVERIFY(prueba::pinta_color(banner, QColor(0xA8, 0xE7, 0x6E)));
   }
 
-  // A refusal of an action low on the page: the banner above comes into view, the focus stays
-  // where the user works, and screen readers hear it, each time it is given.
+  // A refusal of an action low on the page, the banner above out of view: the focus stays where
+  // the user works and in view, the banner comes into view with it only when both fit, and
+  // screen readers hear it each time it is given.
   void un_aviso_nuevo_se_trae_a_la_vista_y_se_anuncia() {
     Entorno e;
     TarveloApp& app = e.abrir();
@@ -114,25 +115,32 @@ class AvisoTest : public QObject {
     QVERIFY(banner && !banner->isVisible());
     Apariciones apariciones;
     banner->installEventFilter(&apariciones);
+    // Both cannot be seen at once: the banner's top to the field's bottom is taller than the view.
+    const int juntos = abajo->mapTo(scroll->widget(), QPoint(0, abajo->height())).y() -
+                       banner->mapTo(scroll->widget(), QPoint()).y();
+    QVERIFY(juntos > scroll->viewport()->height());
 
     app.aplicar(negativa);
-    QCoreApplication::processEvents();
-    QTRY_VERIFY(a_la_vista(banner));
+    QTRY_COMPARE(apariciones.mostrado, 1);
+    for (int i = 0; i < 6; ++i) QCoreApplication::processEvents();
     QVERIFY(abajo->hasFocus());
-    QVERIFY(barra->value() < barra->maximum());
-    QCOMPARE(apariciones.mostrado, 1);
+    QVERIFY(a_la_vista(abajo));
+    QVERIFY(!a_la_vista(banner));
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(banner);
     QCOMPARE(i->role(), QAccessible::Notification);
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Elegí dos cuentas distintas"));
 
-    // The same refusal once more, after the user went back down: seen and heard again, the
-    // banner shown afresh (hidden, then shown) for readers that hear a notification appear.
-    barra->setValue(barra->maximum());
+    // The same refusal from the field just under the banner, scrolled to the view's top edge:
+    // both fit, so both are seen; the banner shown afresh (hidden, then shown) for readers
+    // that hear a notification appear.
+    QLineEdit* cerca = app.form_plata.campo_monto_ingreso;
+    cerca->setFocus();
+    barra->setValue(cerca->mapTo(scroll->widget(), QPoint()).y());
     QVERIFY(!a_la_vista(banner));
     app.aplicar(negativa);
-    QCoreApplication::processEvents();
     QTRY_VERIFY(a_la_vista(banner));
-    QVERIFY(abajo->hasFocus());
+    QVERIFY(cerca->hasFocus());
+    QVERIFY(a_la_vista(cerca));
     QCOMPARE(apariciones.ocultado, 1);
     QCOMPARE(apariciones.mostrado, 2);
 

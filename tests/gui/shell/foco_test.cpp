@@ -141,6 +141,23 @@ class FocoTest : public QObject {
     QVERIFY(siguiente->grab().toImage() != marcado);
   }
 
+  // A page opened by the mouse from a field of another: the focus goes to the new page's first
+  // control, not to the one the page stack hands it to ("No" of the new debt's chooser).
+  void un_clic_en_la_barra_enfoca_el_primer_control() {
+    Entorno e;
+    TarveloApp& app = abrir_activa(e);
+    for (int i = 0; i < 2; ++i) {  // built by the click, then built already
+      app.form_gasto.campo_detalle->setFocus();
+      HALLAR(deudas, Pulsable, &app, "Deudas");
+      prueba::pulsar(deudas);
+      QTRY_VERIFY(app.pantalla == Pantalla::Deudas);
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(app.form_deuda.campo_acreedor));
+      HALLAR(anotar, Pulsable, &app, "Anotar");
+      prueba::pulsar(anotar);
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(app.form_gasto.campo_detalle));
+    }
+  }
+
   // A click on the sidebar while Tab left the focus on another of its items: the focus goes
   // with the click, so Space does not take the user back to the page left.
   void un_clic_en_la_barra_lleva_el_foco() {
