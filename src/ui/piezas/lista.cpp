@@ -83,6 +83,7 @@ void ListaDeFilas::mostrar(FilasDeLista& filas) {
   altos_.olvidar();
   updateGeometry();
   acomodar();
+  encadenar_luego();
   if (QAccessible::isActive()) {
     QAccessibleEvent cambio(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&cambio);
@@ -279,6 +280,18 @@ void ListaDeFilas::encadenar() {
       antes = parada;
     }
   }
+}
+
+void ListaDeFilas::encadenar_luego() {
+  if (por_encadenar_) return;
+  por_encadenar_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        por_encadenar_ = false;
+        encadenar();
+      },
+      Qt::QueuedConnection);
 }
 
 void ListaDeFilas::enfocar(QWidget* w, Qt::FocusReason razon) {

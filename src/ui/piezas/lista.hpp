@@ -102,6 +102,10 @@ class ListaDeFilas : public QWidget {
   bool entrar(std::size_t i, bool siguiente, Qt::FocusReason razon);
   void salir(bool siguiente);
   void encadenar();  // the rows' stops right after the list in the window's focus chain
+  // The same once the refresh under way is over: ordering the window's stops moves the list
+  // as one stop and leaves its rows' stops where they were, and a form moved into a row
+  // joins the chain at the window's end.
+  void encadenar_luego();
   QScrollArea* area();
 
   int hueco_;
@@ -112,6 +116,7 @@ class ListaDeFilas : public QWidget {
   QPointer<QScrollArea> area_;
   bool acomodando_ = false;
   bool moviendo_ = false;  // the list is moving the focus itself
+  bool por_encadenar_ = false;
   int correccion_ = 0;     // scroll still owed to rows above the view that grew when built
   std::unordered_map<std::size_t, unsigned> suplentes_;
 };

@@ -19,6 +19,43 @@ Registros<Deuda> muchas_deudas() {
   return deudas;
 }
 
+// A long book's shape: `pendientes` pending debts, each due a day after the one before,
+// then 40 paid off (the page lists the latest 30), and purchases and incomes today, so that
+// every page lists rows of its own.
+Libro libro_largo(int pendientes) {
+  Libro libro = libro_nuevo();
+  Id id = 10;
+  const std::chrono::sys_days primero{prueba::dia_de_diciembre(1)};
+  for (int i = 0; i < pendientes; ++i, ++id) libro.deudas.push_back(prueba::deuda(id, 1000 + i, Fecha{primero + std::chrono::days{i}}));
+  for (int i = 0; i < 40; ++i, ++id) {
+    Deuda d = prueba::deuda(id, 500);
+    prueba::pagar(d, 5000 + id, 500);
+    libro.deudas.push_back(d);
+  }
+  for (Id i = 8000; i < 8020; ++i) {
+    libro.gastos.push_back(Gasto{i, prueba::ahora_fijo, "Pan", "", {Parte{1, 500}}, 0});
+    libro.ingresos.push_back(Ingreso{i + 100, prueba::ahora_fijo, 1, TipoIngreso::Sueldo, 100000, ""});
+  }
+  libro.ultimo_id = 9000;
+  return libro;
+}
+
+// Waits until the window has built, while idle, the pages people visit, rows and all.
+bool paginas_armadas(TarveloApp& app) {
+  const auto armada = [&app](const char* pagina) {
+    auto* area = app.findChild<QScrollArea*>(QString::fromLatin1(pagina));
+    auto* lista = area ? area->findChild<ListaDeFilas*>() : nullptr;
+    return lista && lista->construidas() > 0;
+  };
+  return QTest::qWaitFor([&] { return armada("plata-scroll") && armada("deudas-scroll") && armada("resumen-scroll"); }, 20000);
+}
+
+// The list that holds `w`, or null.
+ListaDeFilas* lista_de(QWidget* w) {
+  while (w && !qobject_cast<ListaDeFilas*>(w)) w = w->parentWidget();
+  return qobject_cast<ListaDeFilas*>(w);
+}
+
 }  // namespace
 
 class ListaTest : public QObject {
@@ -67,6 +104,49 @@ class ListaTest : public QObject {
     }
     QCOMPARE(atras, QStringList({"borrar-Deuda(34)", "pagar-34", "borrar-Deuda(33)", "pagar-33"}));
     QVERIFY(a_la_vista(w));
+  }
+
+  // Shift+Tab from the sidebar's first item, on the first visit of a long "Deudas": the
+  // paid-off cards from the last one up, then the new-debt form, then the last pending card,
+  // which was never built; each stop in view.
+  void mayus_tab_desde_abajo_pasa_por_lo_de_abajo_y_llega_a_la_ultima_tarjeta() {
+    Entorno e;
+    e.poner_libro(libro_largo(300));
+    TarveloApp& app = e.abrir_activa();
+    QVERIFY(paginas_armadas(app));
+    prueba::pulsar(&app, "Deudas");
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "pagar-10");
+    HALLAR(pendientes, ListaDeFilas, &app, "deudas-pendientes");
+    QVERIFY(!pendientes->fila(299));
+
+    QStringList esperado;
+    for (Id id = 339; id >= 310; --id) esperado << QStringLiteral("borrar-Pago(%1)").arg(5000 + id) << QStringLiteral("borrar-Deuda(%1)").arg(id);
+    HALLAR(inicio, Pulsable, &app, "Anotar");
+    inicio->setFocus(Qt::TabFocusReason);
+    QStringList pagadas;
+    QWidget* w = inicio;
+    QWidget* encima = nullptr;  // the last stop met between the two lists
+    for (int i = 0; i < 200 && lista_de(w) != pendientes; ++i) {
+      QTest::keyClick(w, Qt::Key_Backtab, Qt::ShiftModifier);
+      QApplication::processEvents();
+      w = QApplication::focusWidget();
+      QVERIFY(w);
+      QVERIFY2(a_la_vista(w), qPrintable(prueba::parada(w)));
+      if (lista_de(w) == pendientes) break;
+      if (lista_de(w) != nullptr) {
+        pagadas << prueba::parada(w);
+      } else {
+        // Below the pending cards only the new-debt form: its first input is the last stop.
+        QVERIFY2(pagadas.size() == esperado.size(), qPrintable(prueba::parada(w)));
+        encima = w;
+      }
+    }
+    QCOMPARE(pagadas, esperado);
+    QCOMPARE(encima, static_cast<QWidget*>(app.form_deuda.campo_acreedor));
+    QCOMPARE(prueba::parada(w), QStringLiteral("borrar-Deuda(309)"));
+    QTest::keyClick(w, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    QCOMPARE(prueba::parada(QApplication::focusWidget()), QStringLiteral("pagar-309"));
   }
 
   // Cards built as Tab reaches them sit in the list's children in screen order, and a
