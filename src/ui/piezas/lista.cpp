@@ -363,20 +363,16 @@ bool ListaDeFilas::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Resize) acomodar();
     return false;
   }
-  if (e->type() == QEvent::FocusIn && !moviendo_) {
-    // The window's own Tab walk reached a row's button from outside: the list is entered at
-    // its first or last row, whichever rows happen to be built.
-    const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
-    if (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason) {
-      const bool adelante = razon == Qt::TabFocusReason;
-      QMetaObject::invokeMethod(
-          this,
-          [this, adelante] {
-            if (!entradas_.empty()) entrar(adelante ? 0 : entradas_.size() - 1, adelante,
-                                           adelante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-          },
-          Qt::QueuedConnection);
-    }
+  if (e->type() == QEvent::FocusIn && !moviendo_ && static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason) {
+    // Shift+Tab from below: the window's chain holds only the rows built, so it met the last
+    // built row, which need not be the list's last. (Tab from above meets the list itself,
+    // which comes before its rows in the chain: focusInEvent.)
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!entradas_.empty()) entrar(entradas_.size() - 1, false, Qt::BacktabFocusReason);
+        },
+        Qt::QueuedConnection);
   }
   return false;
 }

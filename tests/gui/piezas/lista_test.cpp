@@ -2,6 +2,7 @@
 // closes or the page changes: always on a control the user can see.
 #include <QAccessible>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "deudas/deudas_ayuda.hpp"
 #include "ui/piezas/foco.hpp"
@@ -147,6 +148,36 @@ class ListaTest : public QObject {
     QTest::keyClick(w, Qt::Key_Backtab, Qt::ShiftModifier);
     QApplication::processEvents();
     QCOMPARE(prueba::parada(QApplication::focusWidget()), QStringLiteral("pagar-309"));
+  }
+
+  void entrar_con_la_vista_en_el_medio_data() {
+    QTest::addColumn<bool>("adelante");
+    QTest::newRow("Tab from the sidebar: the first card") << true;
+    QTest::newRow("Shift+Tab from the form below: the last card") << false;
+  }
+
+  // With the view in the middle of a long list, neither end's card is built: Tab from above
+  // enters at the first card, Shift+Tab from below at the last, and the view follows.
+  void entrar_con_la_vista_en_el_medio() {
+    QFETCH(bool, adelante);
+    Entorno e;
+    TarveloApp& app = e.abrir_activa();
+    Registros<Deuda> deudas = libro_largo(300).deudas;
+    deudas.resize(300);
+    prueba::mostrar_deudas(app, std::move(deudas), 9000);
+    HALLAR(area, QScrollArea, &app, "deudas-scroll");
+    HALLAR(lista, ListaDeFilas, &app, "deudas-pendientes");
+    QWidget* desde = adelante ? prueba::buscar(&app, "Acerca de") : app.form_deuda.campo_acreedor;
+    QVERIFY(desde);
+    desde->setFocus(Qt::OtherFocusReason);
+    area->verticalScrollBar()->setValue(lista->mapTo(area->widget(), lista->lugar(150).topLeft()).y());
+    QTRY_VERIFY(lista->fila(150) && !lista->fila(0) && !lista->fila(299));
+    QTest::keyClick(desde, adelante ? Qt::Key_Tab : Qt::Key_Backtab, adelante ? Qt::NoModifier : Qt::ShiftModifier);
+    QApplication::processEvents();
+    QWidget* w = QApplication::focusWidget();
+    QVERIFY(w);
+    QCOMPARE(prueba::parada(w), adelante ? QStringLiteral("pagar-10") : QStringLiteral("borrar-Deuda(309)"));
+    QVERIFY(a_la_vista(w));
   }
 
   // Cards built as Tab reaches them sit in the list's children in screen order, and a
