@@ -144,7 +144,8 @@ QScrollArea* ListaDeFilas::area() {
   if (!area_) {
     area_ = scroll_que_contiene(this);
     if (area_) {
-      area_->viewport()->installEventFilter(this);
+      visor_ = area_->viewport();
+      visor_->installEventFilter(this);
       connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { acomodar(); });
     }
   }
@@ -359,7 +360,7 @@ void ListaDeFilas::focusInEvent(QFocusEvent* e) {
 }
 
 bool ListaDeFilas::eventFilter(QObject* o, QEvent* e) {
-  if (area_ && o == area_->viewport()) {
+  if (o == visor_) {
     if (e->type() == QEvent::Resize) acomodar();
     return false;
   }

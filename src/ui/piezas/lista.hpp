@@ -114,6 +114,7 @@ class ListaDeFilas : public QWidget {
   int ancho_medido_ = -1;
   mutable AltosPorAncho altos_;
   QPointer<QScrollArea> area_;
+  QPointer<QWidget> visor_;  // its viewport, compared without reading a scroll area being destroyed
   bool acomodando_ = false;
   bool moviendo_ = false;  // the list is moving the focus itself
   bool por_encadenar_ = false;

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "deudas/deudas_ayuda.hpp"
 #include "ui/piezas/foco.hpp"
@@ -56,6 +57,31 @@ ListaDeFilas* lista_de(QWidget* w) {
   while (w && !qobject_cast<ListaDeFilas*>(w)) w = w->parentWidget();
   return qobject_cast<ListaDeFilas*>(w);
 }
+
+// Rows whose height the list guesses as `estimado` and that turn out `real` once built.
+class FilasDeAltoIncierto : public FilasDeLista {
+ public:
+  FilasDeAltoIncierto(std::size_t n, int estimado, int real) : n_(n), estimado_(estimado), real_(real) {}
+  std::size_t cuantas() const override { return n_; }
+  std::uint64_t clave(std::size_t i) const override { return i; }
+  int alto(std::size_t, int) override { return estimado_; }
+  QWidget* construir(std::size_t i) override {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("fila-%1").arg(i));
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addSpacing(real_);
+    return w;
+  }
+  bool igual(std::size_t, QWidget*) override { return true; }
+  QString nombre(std::size_t i) const override { return QStringLiteral("Fila %1").arg(i); }
+  bool contiene(std::size_t i, const QString& id) const override { return id == QStringLiteral("fila-%1").arg(i); }
+
+ private:
+  std::size_t n_;
+  int estimado_;
+  int real_;
+};
 
 }  // namespace
 
@@ -178,6 +204,54 @@ class ListaTest : public QObject {
     QVERIFY(w);
     QCOMPARE(prueba::parada(w), adelante ? QStringLiteral("pagar-10") : QStringLiteral("borrar-Deuda(309)"));
     QVERIFY(a_la_vista(w));
+  }
+
+  void la_vista_no_se_mueve_por_filas_de_arriba_data() {
+    QTest::addColumn<int>("real");
+    QTest::newRow("rows taller than guessed") << 60;
+    QTest::newRow("rows shorter than guessed") << 25;
+  }
+
+  // Scrolling up builds rows above the view; when they are taller or shorter than the list
+  // guessed, what is seen moves by the scroll and no more.
+  void la_vista_no_se_mueve_por_filas_de_arriba() {
+    QFETCH(int, real);
+    FilasDeAltoIncierto filas(400, 40, real);
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    auto* pagina = new QWidget;
+    auto* l = new QVBoxLayout(pagina);
+    auto* lista = new ListaDeFilas(4);
+    l->addWidget(lista);
+    area.setWidget(pagina);
+    area.resize(400, 300);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    lista->mostrar(filas);
+    QScrollBar* barra = area.verticalScrollBar();
+    QTRY_VERIFY(barra->maximum() > 0);
+    barra->setValue(barra->maximum() / 2);
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QApplication::processEvents();
+
+    // A row in view, from where the rows built start.
+    std::size_t primera = 0;
+    while (primera < lista->cuantas() && !lista->fila(primera)) ++primera;
+    std::size_t i = primera;
+    while (i < lista->cuantas() && lista->fila(i) && lista->fila(i)->mapTo(area.viewport(), QPoint(0, 0)).y() < 100) ++i;
+    QWidget* fila = lista->fila(i);
+    QVERIFY(fila);
+    const int antes = fila->mapTo(area.viewport(), QPoint(0, 0)).y();
+    // Up more than a screen by small steps, as a wheel does: every row built on the way lies
+    // above the view, whose rows were built already.
+    for (int paso = 0; paso < 20; ++paso) {
+      barra->setValue(barra->value() - 20);
+      QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QApplication::processEvents();
+    }
+    QVERIFY(lista->fila(primera - 1));
+    QTRY_COMPARE(fila->mapTo(area.viewport(), QPoint(0, 0)).y(), antes + 400);
+    QCOMPARE(lista->fila(i), fila);
   }
 
   // Cards built as Tab reaches them sit in the list's children in screen order, and a
