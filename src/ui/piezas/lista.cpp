@@ -196,57 +196,28 @@ QWidget* ListaDeFilas::hacer_fila(std::size_t i) {
   return w;
 }
 
+ListaDeFilas::Vista ListaDeFilas::vista() {
+  if (QScrollArea* a = area()) return {mapFrom(a->viewport(), QPoint(0, 0)).y(), a->viewport()->height()};
+  return {0, height()};
+}
+
 void ListaDeFilas::acomodar() {
   if (acomodando_ || filas_ == nullptr || width() <= 0 || !isVisible()) return;
   acomodando_ = true;
   if (ancho_medido_ != width()) recalcular();
-  int arriba = 0;
-  int alto_vista = height();
-  if (QScrollArea* a = area()) {
-    arriba = mapFrom(a->viewport(), QPoint(0, 0)).y();
-    alto_vista = a->viewport()->height();
-  }
-  const int construir_desde = arriba - alto_vista / 2;
-  const int construir_hasta = arriba + alto_vista + alto_vista / 2;
-  const int conservar_desde = arriba - 3 * alto_vista;
-  const int conservar_hasta = arriba + 4 * alto_vista;
-  QWidget* foco = QApplication::focusWidget();
+  const Vista v = vista();
+  // Built from half a view above it to half a view below; kept from three views above to
+  // three below, so that a short scroll back neither builds nor drops.
   bool cambio = false;
   int crecio_arriba = 0;
   for (int pasada = 0; pasada < 3; ++pasada) {
-    bool movida = false;
-    for (std::size_t i = 0; i < entradas_.size(); ++i) {
-      Entrada& e = entradas_[i];
-      const bool cerca = e.y < construir_hasta && e.y + e.alto > construir_desde;
-      if (!e.w && (cerca || filas_->siempre(i))) {
-        if (hacer_fila(i) == nullptr) continue;
-        cambio = true;
-      }
-      if (!e.w) continue;
-      const int real = alto_real(e.w, width());
-      if (real != e.alto) {
-        // A row above the view that turns out taller or shorter moves what is seen.
-        if (e.y + e.alto <= arriba) crecio_arriba += real - e.alto;
-        e.alto = real;
-        movida = true;
-      }
-    }
-    if (!movida) break;
+    cambio = construir_cerca(v.arriba - v.alto / 2, v.arriba + v.alto + v.alto / 2) || cambio;
+    // A row measured anew moves the rows below it: what is near is looked for again.
+    if (!medir(v.arriba, crecio_arriba)) break;
     posiciones();
   }
-  for (std::size_t i = 0; i < entradas_.size(); ++i) {
-    Entrada& e = entradas_[i];
-    if (!e.w) continue;
-    const bool lejos = e.y >= conservar_hasta || e.y + e.alto <= conservar_desde;
-    const bool con_foco = foco && (e.w == foco || e.w->isAncestorOf(foco));
-    if (lejos && !con_foco && !filas_->siempre(i)) {
-      soltar(e);
-      cambio = true;
-      continue;
-    }
-    e.w->setGeometry(0, e.y, width(), e.alto);
-    if (e.w->isHidden()) e.w->show();
-  }
+  cambio = soltar_lejos(v.arriba - 3 * v.alto, v.arriba + 4 * v.alto) || cambio;
+  colocar();
   if (cambio) {
     for (Entrada& e : entradas_) {
       if (e.w) e.w->raise();
@@ -254,14 +225,65 @@ void ListaDeFilas::acomodar() {
     encadenar();
   }
   acomodando_ = false;
-  correccion_ += crecio_arriba;
-  if (correccion_ != 0 && area()) {
-    QScrollBar* barra = area()->verticalScrollBar();
-    const int quiere = barra->value() + correccion_;
-    correccion_ = 0;
-    barra->setValue(quiere);
-    correccion_ = quiere - barra->value();  // the rest once the page has its new height
+  corregir_la_vista(crecio_arriba);
+}
+
+bool ListaDeFilas::construir_cerca(int desde, int hasta) {
+  bool alguna = false;
+  for (std::size_t i = 0; i < entradas_.size(); ++i) {
+    const Entrada& e = entradas_[i];
+    const bool cerca = e.y < hasta && e.y + e.alto > desde;
+    if (!e.w && (cerca || filas_->siempre(i)) && hacer_fila(i) != nullptr) alguna = true;
   }
+  return alguna;
+}
+
+bool ListaDeFilas::medir(int arriba, int& crecio_arriba) {
+  bool movida = false;
+  for (Entrada& e : entradas_) {
+    if (!e.w) continue;
+    const int real = alto_real(e.w, width());
+    if (real == e.alto) continue;
+    // A row above the view that turns out taller or shorter moves what is seen.
+    if (e.y + e.alto <= arriba) crecio_arriba += real - e.alto;
+    e.alto = real;
+    movida = true;
+  }
+  return movida;
+}
+
+bool ListaDeFilas::soltar_lejos(int desde, int hasta) {
+  QWidget* foco = QApplication::focusWidget();
+  bool alguna = false;
+  for (std::size_t i = 0; i < entradas_.size(); ++i) {
+    Entrada& e = entradas_[i];
+    if (!e.w) continue;
+    const bool lejos = e.y >= hasta || e.y + e.alto <= desde;
+    const bool con_foco = foco && (e.w == foco || e.w->isAncestorOf(foco));
+    if (lejos && !con_foco && !filas_->siempre(i)) {
+      soltar(e);
+      alguna = true;
+    }
+  }
+  return alguna;
+}
+
+void ListaDeFilas::colocar() {
+  for (const Entrada& e : entradas_) {
+    if (!e.w) continue;
+    e.w->setGeometry(0, e.y, width(), e.alto);
+    if (e.w->isHidden()) e.w->show();
+  }
+}
+
+void ListaDeFilas::corregir_la_vista(int crecio_arriba) {
+  correccion_ += crecio_arriba;
+  if (correccion_ == 0 || !area()) return;
+  QScrollBar* barra = area()->verticalScrollBar();
+  const int quiere = barra->value() + correccion_;
+  correccion_ = 0;
+  barra->setValue(quiere);
+  correccion_ = quiere - barra->value();  // the rest once the page has its new height
 }
 
 void ListaDeFilas::soltar(Entrada& e) {
