@@ -178,8 +178,8 @@ class ListaTest : public QObject {
 
   void entrar_con_la_vista_en_el_medio_data() {
     QTest::addColumn<bool>("adelante");
-    QTest::newRow("Tab from the sidebar: the first card") << true;
-    QTest::newRow("Shift+Tab from the form below: the last card") << false;
+    QTest::newRow("Tab desde la barra: la primera tarjeta") << true;
+    QTest::newRow("Mayús+Tab desde el formulario de abajo: la última tarjeta") << false;
   }
 
   // With the view in the middle of a long list, neither end's card is built: Tab from above
@@ -208,8 +208,8 @@ class ListaTest : public QObject {
 
   void la_vista_no_se_mueve_por_filas_de_arriba_data() {
     QTest::addColumn<int>("real");
-    QTest::newRow("rows taller than guessed") << 60;
-    QTest::newRow("rows shorter than guessed") << 25;
+    QTest::newRow("filas más altas que lo calculado") << 60;
+    QTest::newRow("filas más bajas que lo calculado") << 25;
   }
 
   // Scrolling up builds rows above the view; when they are taller or shorter than the list
@@ -234,7 +234,7 @@ class ListaTest : public QObject {
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QApplication::processEvents();
 
-    // A row in view, from where the rows built start.
+    // The first row built, and a row in view below it.
     std::size_t primera = 0;
     while (primera < lista->cuantas() && !lista->fila(primera)) ++primera;
     std::size_t i = primera;
