@@ -24,12 +24,6 @@ int alto_real(QWidget* w, int ancho) {
   return h >= 0 ? h : w->sizeHint().height();
 }
 
-std::vector<QWidget*> paradas_visibles(QWidget* fila) {
-  std::vector<QWidget*> p = paradas_de(fila);
-  std::erase_if(p, [](QWidget* w) { return !se_puede_enfocar(w); });
-  return p;
-}
-
 }  // namespace
 
 ListaDeFilas::ListaDeFilas(int hueco, QWidget* padre) : QWidget(padre), hueco_(hueco) {
@@ -83,6 +77,7 @@ void ListaDeFilas::mostrar(FilasDeLista& filas) {
   altos_.olvidar();
   updateGeometry();
   acomodar();
+  encadenar_luego();
   if (QAccessible::isActive()) {
     QAccessibleEvent cambio(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&cambio);
@@ -143,7 +138,8 @@ QScrollArea* ListaDeFilas::area() {
   if (!area_) {
     area_ = scroll_que_contiene(this);
     if (area_) {
-      area_->viewport()->installEventFilter(this);
+      visor_ = area_->viewport();
+      visor_->installEventFilter(this);
       connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { acomodar(); });
     }
   }
@@ -194,57 +190,28 @@ QWidget* ListaDeFilas::hacer_fila(std::size_t i) {
   return w;
 }
 
+ListaDeFilas::Vista ListaDeFilas::vista() {
+  if (QScrollArea* a = area()) return {mapFrom(a->viewport(), QPoint(0, 0)).y(), a->viewport()->height()};
+  return {0, height()};
+}
+
 void ListaDeFilas::acomodar() {
   if (acomodando_ || filas_ == nullptr || width() <= 0 || !isVisible()) return;
   acomodando_ = true;
   if (ancho_medido_ != width()) recalcular();
-  int arriba = 0;
-  int alto_vista = height();
-  if (QScrollArea* a = area()) {
-    arriba = mapFrom(a->viewport(), QPoint(0, 0)).y();
-    alto_vista = a->viewport()->height();
-  }
-  const int construir_desde = arriba - alto_vista / 2;
-  const int construir_hasta = arriba + alto_vista + alto_vista / 2;
-  const int conservar_desde = arriba - 3 * alto_vista;
-  const int conservar_hasta = arriba + 4 * alto_vista;
-  QWidget* foco = QApplication::focusWidget();
+  const Vista v = vista();
+  // Built from half a view above it to half a view below; kept from three views above to
+  // three below, so that a short scroll back neither builds nor drops.
   bool cambio = false;
   int crecio_arriba = 0;
   for (int pasada = 0; pasada < 3; ++pasada) {
-    bool movida = false;
-    for (std::size_t i = 0; i < entradas_.size(); ++i) {
-      Entrada& e = entradas_[i];
-      const bool cerca = e.y < construir_hasta && e.y + e.alto > construir_desde;
-      if (!e.w && (cerca || filas_->siempre(i))) {
-        if (hacer_fila(i) == nullptr) continue;
-        cambio = true;
-      }
-      if (!e.w) continue;
-      const int real = alto_real(e.w, width());
-      if (real != e.alto) {
-        // A row above the view that turns out taller or shorter moves what is seen.
-        if (e.y + e.alto <= arriba) crecio_arriba += real - e.alto;
-        e.alto = real;
-        movida = true;
-      }
-    }
-    if (!movida) break;
+    cambio = construir_cerca(v.arriba - v.alto / 2, v.arriba + v.alto + v.alto / 2) || cambio;
+    // A row measured anew moves the rows below it: what is near is looked for again.
+    if (!medir(v.arriba, crecio_arriba)) break;
     posiciones();
   }
-  for (std::size_t i = 0; i < entradas_.size(); ++i) {
-    Entrada& e = entradas_[i];
-    if (!e.w) continue;
-    const bool lejos = e.y >= conservar_hasta || e.y + e.alto <= conservar_desde;
-    const bool con_foco = foco && (e.w == foco || e.w->isAncestorOf(foco));
-    if (lejos && !con_foco && !filas_->siempre(i)) {
-      soltar(e);
-      cambio = true;
-      continue;
-    }
-    e.w->setGeometry(0, e.y, width(), e.alto);
-    if (e.w->isHidden()) e.w->show();
-  }
+  cambio = soltar_lejos(v.arriba - 3 * v.alto, v.arriba + 4 * v.alto) || cambio;
+  colocar();
   if (cambio) {
     for (Entrada& e : entradas_) {
       if (e.w) e.w->raise();
@@ -252,14 +219,65 @@ void ListaDeFilas::acomodar() {
     encadenar();
   }
   acomodando_ = false;
-  correccion_ += crecio_arriba;
-  if (correccion_ != 0 && area()) {
-    QScrollBar* barra = area()->verticalScrollBar();
-    const int quiere = barra->value() + correccion_;
-    correccion_ = 0;
-    barra->setValue(quiere);
-    correccion_ = quiere - barra->value();  // the rest once the page has its new height
+  corregir_la_vista(crecio_arriba);
+}
+
+bool ListaDeFilas::construir_cerca(int desde, int hasta) {
+  bool alguna = false;
+  for (std::size_t i = 0; i < entradas_.size(); ++i) {
+    const Entrada& e = entradas_[i];
+    const bool cerca = e.y < hasta && e.y + e.alto > desde;
+    if (!e.w && (cerca || filas_->siempre(i)) && hacer_fila(i) != nullptr) alguna = true;
   }
+  return alguna;
+}
+
+bool ListaDeFilas::medir(int arriba, int& crecio_arriba) {
+  bool movida = false;
+  for (Entrada& e : entradas_) {
+    if (!e.w) continue;
+    const int real = alto_real(e.w, width());
+    if (real == e.alto) continue;
+    // A row above the view that turns out taller or shorter moves what is seen.
+    if (e.y + e.alto <= arriba) crecio_arriba += real - e.alto;
+    e.alto = real;
+    movida = true;
+  }
+  return movida;
+}
+
+bool ListaDeFilas::soltar_lejos(int desde, int hasta) {
+  QWidget* foco = QApplication::focusWidget();
+  bool alguna = false;
+  for (std::size_t i = 0; i < entradas_.size(); ++i) {
+    Entrada& e = entradas_[i];
+    if (!e.w) continue;
+    const bool lejos = e.y >= hasta || e.y + e.alto <= desde;
+    const bool con_foco = foco && (e.w == foco || e.w->isAncestorOf(foco));
+    if (lejos && !con_foco && !filas_->siempre(i)) {
+      soltar(e);
+      alguna = true;
+    }
+  }
+  return alguna;
+}
+
+void ListaDeFilas::colocar() {
+  for (const Entrada& e : entradas_) {
+    if (!e.w) continue;
+    e.w->setGeometry(0, e.y, width(), e.alto);
+    if (e.w->isHidden()) e.w->show();
+  }
+}
+
+void ListaDeFilas::corregir_la_vista(int crecio_arriba) {
+  correccion_ += crecio_arriba;
+  if (correccion_ == 0 || !area()) return;
+  QScrollBar* barra = area()->verticalScrollBar();
+  const int quiere = barra->value() + correccion_;
+  correccion_ = 0;
+  barra->setValue(quiere);
+  correccion_ = quiere - barra->value();  // the rest once the page has its new height
 }
 
 void ListaDeFilas::soltar(Entrada& e) {
@@ -269,101 +287,21 @@ void ListaDeFilas::soltar(Entrada& e) {
   w->deleteLater();  // it may hold the button whose click is being handled
 }
 
-void ListaDeFilas::encadenar() {
-  QWidget* antes = this;
-  for (const Entrada& e : entradas_) {
-    if (!e.w) continue;
-    for (QWidget* parada : paradas_de(e.w)) {
-      QWidget::setTabOrder(antes, parada);
-      parada->installEventFilter(this);
-      antes = parada;
-    }
-  }
-}
-
-void ListaDeFilas::enfocar(QWidget* w, Qt::FocusReason razon) {
-  moviendo_ = true;
-  w->setFocus(razon);
-  moviendo_ = false;
-  if (QScrollArea* a = area()) {
-    const std::size_t i = indice_de(w);
-    if (i < entradas_.size()) a->ensureWidgetVisible(entradas_[i].w, 0, 0);
-    a->ensureWidgetVisible(w, 0, 0);
-  }
-}
-
-bool ListaDeFilas::entrar(std::size_t i, bool siguiente, Qt::FocusReason razon) {
-  while (i < entradas_.size()) {
-    if (QWidget* w = construir_fila(i)) {
-      const std::vector<QWidget*> p = paradas_visibles(w);
-      if (!p.empty()) {
-        enfocar(siguiente ? p.front() : p.back(), razon);
-        return true;
-      }
-    }
-    if (!siguiente && i == 0) break;
-    i = siguiente ? i + 1 : i - 1;
-  }
-  return false;
-}
-
-void ListaDeFilas::salir(bool siguiente) {
-  QWidget* w = this;
-  do {
-    w = siguiente ? w->nextInFocusChain() : w->previousInFocusChain();
-  } while (w != this && (isAncestorOf(w) || !se_puede_enfocar(w)));
-  if (w == this) return;
-  moviendo_ = true;
-  w->setFocus(siguiente ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-  moviendo_ = false;
-  if (QScrollArea* a = scroll_que_contiene(w)) a->ensureWidgetVisible(w);
-}
-
-bool ListaDeFilas::focusNextPrevChild(bool siguiente) {
-  QWidget* foco = QApplication::focusWidget();
-  const std::size_t i = indice_de(foco);
-  if (i >= entradas_.size()) return QWidget::focusNextPrevChild(siguiente);
-  const std::vector<QWidget*> p = paradas_visibles(entradas_[i].w);
-  const auto k = std::find(p.begin(), p.end(), foco);
-  const Qt::FocusReason razon = siguiente ? Qt::TabFocusReason : Qt::BacktabFocusReason;
-  if (siguiente && k != p.end() && k + 1 != p.end()) {
-    enfocar(*(k + 1), razon);
-  } else if (!siguiente && k != p.end() && k != p.begin()) {
-    enfocar(*(k - 1), razon);
-  } else if (siguiente ? !entrar(i + 1, true, razon) : (i == 0 || !entrar(i - 1, false, razon))) {
-    salir(siguiente);
-  }
-  return true;
-}
-
-void ListaDeFilas::focusInEvent(QFocusEvent* e) {
-  // The list is one stop of the page: Tab from above enters its first row, Shift+Tab from below its last.
-  if (e->reason() == Qt::TabFocusReason) {
-    if (!entrar(0, true, Qt::TabFocusReason)) salir(true);
-  } else if (e->reason() == Qt::BacktabFocusReason) {
-    if (entradas_.empty() || !entrar(entradas_.size() - 1, false, Qt::BacktabFocusReason)) salir(false);
-  }
-}
-
 bool ListaDeFilas::eventFilter(QObject* o, QEvent* e) {
-  if (area_ && o == area_->viewport()) {
+  if (o == visor_) {
     if (e->type() == QEvent::Resize) acomodar();
     return false;
   }
-  if (e->type() == QEvent::FocusIn && !moviendo_) {
-    // The window's own Tab walk reached a row's button from outside: the list is entered at
-    // its first or last row, whichever rows happen to be built.
-    const Qt::FocusReason razon = static_cast<QFocusEvent*>(e)->reason();
-    if (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason) {
-      const bool adelante = razon == Qt::TabFocusReason;
-      QMetaObject::invokeMethod(
-          this,
-          [this, adelante] {
-            if (!entradas_.empty()) entrar(adelante ? 0 : entradas_.size() - 1, adelante,
-                                           adelante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-          },
-          Qt::QueuedConnection);
-    }
+  if (e->type() == QEvent::FocusIn && !moviendo_ && static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason) {
+    // Shift+Tab from below: the window's chain holds only the rows built, so it met the last
+    // built row, which need not be the list's last. (Tab from above meets the list itself,
+    // which comes before its rows in the chain: focusInEvent.)
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!entradas_.empty()) entrar(entradas_.size() - 1, false, Qt::BacktabFocusReason);
+        },
+        Qt::QueuedConnection);
   }
   return false;
 }

@@ -5,6 +5,19 @@
 // knows the whole height at once. The list hands the keyboard on from row to row itself,
 // building the next row as Tab reaches it, and tells screen readers about every row, built
 // or not, in screen order.
+//
+// How Tab goes through a list. The window's focus chain holds the list itself as one stop
+// and, right after it, the stops of the rows built now (`encadenar`, at every build and
+// once every refresh is over, since ordering the window's stops moves the list alone).
+// - Tab from above meets the list before any row: `focusInEvent` enters at the first row,
+//   built then if it was not. Shift+Tab from below meets the list itself only when no row
+//   is built, and enters at the last row the same way.
+// - Shift+Tab from below otherwise meets the last row built, which need not be the list's
+//   last: the focus filter on the rows' stops (`eventFilter`) then enters at the last row.
+// - Inside the list every Tab and Shift+Tab comes to `focusNextPrevChild`: on to the next or
+//   previous stop of the row, else of the next or previous row that has one (built as it is
+//   reached), else out of the list to the window's next or previous stop (`salir`).
+// A list with no rows is no stop.
 
 #include <cstddef>
 #include <cstdint>
@@ -90,10 +103,24 @@ class ListaDeFilas : public QWidget {
     QWidget* w = nullptr;
   };
 
+  // The part of the list the scroll area shows, in the list's coordinates.
+  struct Vista {
+    int arriba = 0;
+    int alto = 0;
+  };
+
   void recalcular();  // heights at the current width, then places
   void posiciones();
-  // Builds what is near the screen, drops what is far, places what is built.
+  Vista vista();
+  // After a scroll, a resize or new rows: builds what is near the view, measures what is
+  // built, drops what is far, places the rest and keeps what is seen where it was.
   void acomodar();
+  // The steps of `acomodar`. Each says whether it built, moved or dropped a row.
+  bool construir_cerca(int desde, int hasta);
+  bool medir(int arriba, int& crecio_arriba);  // adds what rows above `arriba` grew by
+  bool soltar_lejos(int desde, int hasta);     // but the row with the focus and those `siempre`
+  void colocar();
+  void corregir_la_vista(int crecio_arriba);
   // Builds row i, styled and among the children in row order; null when it cannot be.
   QWidget* hacer_fila(std::size_t i);
   void soltar(Entrada& e);
@@ -102,6 +129,10 @@ class ListaDeFilas : public QWidget {
   bool entrar(std::size_t i, bool siguiente, Qt::FocusReason razon);
   void salir(bool siguiente);
   void encadenar();  // the rows' stops right after the list in the window's focus chain
+  // The same once the refresh under way is over: ordering the window's stops moves the list
+  // as one stop and leaves its rows' stops where they were, and a form moved into a row
+  // joins the chain at the window's end.
+  void encadenar_luego();
   QScrollArea* area();
 
   int hueco_;
@@ -110,8 +141,10 @@ class ListaDeFilas : public QWidget {
   int ancho_medido_ = -1;
   mutable AltosPorAncho altos_;
   QPointer<QScrollArea> area_;
+  QPointer<QWidget> visor_;  // its viewport, compared without reading a scroll area being destroyed
   bool acomodando_ = false;
   bool moviendo_ = false;  // the list is moving the focus itself
+  bool por_encadenar_ = false;
   int correccion_ = 0;     // scroll still owed to rows above the view that grew when built
   std::unordered_map<std::size_t, unsigned> suplentes_;
 };
