@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QScrollArea>
 
+#include "ui/piezas/accesible.hpp"
 #include "ui/piezas/piezas.hpp"
 
 namespace tarvelo {
@@ -46,7 +47,9 @@ class OpcionAccesible : public QAccessibleWidget {
   QAbstractButton* boton() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-QAccessibleInterface* fabrica(const QString& clase, QObject* o) {
+}  // namespace
+
+QAccessibleInterface* fabrica_de_opciones(const QString& clase, QObject* o) {
   if (clase == QLatin1String("tarvelo::GrupoDeOpciones")) {
     return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Grouping);
   }
@@ -56,15 +59,8 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* o) {
   return nullptr;
 }
 
-}  // namespace
-
-void instalar_lectura_de_opciones() {
-  static const bool instalada = (QAccessible::installFactory(fabrica), true);
-  (void)instalada;
-}
-
 GrupoDeOpciones::GrupoDeOpciones(const QString& nombre, QWidget* padre) : QFrame(padre) {
-  instalar_lectura_de_opciones();
+  instalar_accesibilidad();
   setAccessibleName(nombre);
 }
 
