@@ -46,38 +46,18 @@ class FilaConstruida : public QAccessibleWidget {
 
 // A sidebar item: a page of the list of pages, as the items of Qt's page lists and tab bars
 // read. The page shown is selected and checked, so that it says so when the focus reaches it.
-class ItemDePagina : public QAccessibleWidget {
+class ItemDePagina : public BotonAccesible {
  public:
-  explicit ItemDePagina(QWidget* w) : QAccessibleWidget(w, QAccessible::ListItem) {}
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      QString nombre = boton()->text();
-      return nombre.replace(QLatin1String("&&"), QLatin1String("&"));
-    }
-    return QAccessibleWidget::text(t);
-  }
+  explicit ItemDePagina(QWidget* w) : BotonAccesible(w, QAccessible::ListItem) {}
   QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
+    QAccessible::State s = BotonAccesible::state();
+    const bool mostrada = static_cast<Pulsable*>(widget())->elegido();
     s.selectable = true;
     s.checkable = true;
-    s.selected = boton()->elegido();
-    s.checked = boton()->elegido();
+    s.selected = mostrada;
+    s.checked = mostrada;
     return s;
   }
-  QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
-  void doAction(const QString& accion) override {
-    if (accion == pressAction()) {
-      boton()->click();
-    } else {
-      QAccessibleWidget::doAction(accion);
-    }
-  }
-  QStringList keyBindingsForAction(const QString& accion) const override {
-    return accion == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList();
-  }
-
- private:
-  Pulsable* boton() const { return static_cast<Pulsable*>(widget()); }
 };
 
 // Window, explicit roles, list rows, sidebar items, styled boxes and scroll areas.
@@ -155,6 +135,28 @@ void filtrar_eventos(QAccessibleEvent* e) {
 }
 
 }  // namespace
+
+QString BotonAccesible::text(QAccessible::Text t) const {
+  if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+    QString nombre = boton()->text();
+    return nombre.replace(QLatin1String("&&"), QLatin1String("&"));
+  }
+  return QAccessibleWidget::text(t);
+}
+
+QStringList BotonAccesible::actionNames() const { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+void BotonAccesible::doAction(const QString& accion) {
+  if (accion == pressAction() || accion == toggleAction()) {
+    boton()->click();
+  } else {
+    QAccessibleWidget::doAction(accion);
+  }
+}
+
+QStringList BotonAccesible::keyBindingsForAction(const QString& accion) const {
+  return accion == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList();
+}
 
 void instalar_accesibilidad() {
   // Qt forgets the installed factories when the application object goes (a test may make

@@ -1,7 +1,9 @@
 #pragma once
 // How the window reads to screen readers where Qt's own accessibility needs help.
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 class QAccessibleInterface;
 class QObject;
@@ -38,6 +40,20 @@ void anunciar(QWidget* w);
 // notification that nobody sees appears afresh with that text. For a change the focused
 // control cannot tell by itself (a page switched, a figure replaced).
 void decir(QWidget* desde, const QString& texto);
+
+// A button of ours with a role of its own (an option, a page of the sidebar): named by its
+// text, pressed (or toggled) as a click does, with Space.
+class BotonAccesible : public QAccessibleWidget {
+ public:
+  BotonAccesible(QWidget* w, QAccessible::Role rol) : QAccessibleWidget(w, rol) {}
+  QString text(QAccessible::Text t) const override;
+  QStringList actionNames() const override;
+  void doAction(const QString& accion) override;
+  QStringList keyBindingsForAction(const QString& accion) const override;
+
+ protected:
+  QAbstractButton* boton() const { return static_cast<QAbstractButton*>(widget()); }
+};
 
 // The parts of `instalar_accesibilidad`, each beside what it serves: they answer for the
 // classes they know and return null for every other.

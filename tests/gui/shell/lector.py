@@ -368,13 +368,13 @@ def main():
             fallas.append("arming a delete said nothing: %r" % oido.oidas)
 
     # Forms that open with text in their field: the field is named before its text is read.
-    editar = hallar(nodos_mostrados(capa), "Editar", "push button")
-    if editar is None:
-        fallas.append("no account pencil on Plata")
-    else:
-        falla = foco_antes_que_el_cursor(lambda: editar.queryAction().doAction(0), "Nombre")
+    def abre_con_el_campo_nombrado(que, boton, campo):
+        falla = "no \"%s\"" % que if boton is None else \
+            foco_antes_que_el_cursor(lambda: boton.queryAction().doAction(0), campo)
         if falla:
-            fallas.append("Editar: " + falla)
+            fallas.append("%s: %s" % (que, falla))
+
+    abre_con_el_campo_nombrado("Editar", hallar(nodos_mostrados(capa), "Editar", "push button"), "Nombre")
     ir_a(botones, capa, "Deudas")
     pagina = nodos_mostrados(capa)
     acreedor, monto = hallar(pagina, "¿A quién?", "text"), hallar(pagina, "Cuánto", "text")
@@ -386,13 +386,7 @@ def main():
         monto.queryEditableText().setTextContents("15000")
         anotar.queryAction().doAction(0)
         esperar(lambda: hallar(nodos_mostrados(capa), "Pagar", "push button") is not None)
-        pagar = hallar(nodos_mostrados(capa), "Pagar", "push button")
-        if pagar is None:
-            fallas.append("the debt entered shows no \"Pagar\"")
-        else:
-            falla = foco_antes_que_el_cursor(lambda: pagar.queryAction().doAction(0), "Cuánto pagaste")
-            if falla:
-                fallas.append("Pagar: " + falla)
+        abre_con_el_campo_nombrado("Pagar", hallar(nodos_mostrados(capa), "Pagar", "push button"), "Cuánto pagaste")
     recorrido.append("Deudas")
 
     # A screen reader's pace: presses in any order while the tree is read and events arrive.
