@@ -115,6 +115,18 @@ inline QAccessibleInterface* accesible(QWidget* w) { return QAccessible::queryAc
 // What a screen reader calls `w`.
 inline QString nombre_accesible(QWidget* w) { return accesible(w)->text(QAccessible::Name); }
 
+// What the window had screen readers say last (a notification nobody sees), or empty when
+// it says nothing now.
+inline QString anunciado(QWidget* ventana) {
+  auto* voz = ventana->findChild<QLabel*>(QStringLiteral("anuncio"), Qt::FindDirectChildrenOnly);
+  return voz != nullptr && voz->isVisible() ? voz->text() : QString();
+}
+
+// Lets the last notification go, so that the next check sees only what comes after.
+inline void olvidar_anuncio(QWidget* ventana) {
+  if (auto* voz = ventana->findChild<QLabel*>(QStringLiteral("anuncio"), Qt::FindDirectChildrenOnly)) voz->hide();
+}
+
 // What a screen reader says of a Tab stop: its id when it has one, else its accessible name.
 inline QString parada(QWidget* w) { return w->objectName().isEmpty() ? nombre_accesible(w) : w->objectName(); }
 

@@ -45,8 +45,9 @@ FichaDeDeuda::FichaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_f
   columna_ = columna(this, rem(0.5));
   columna_->setContentsMargins(rem(1), rem(1), rem(1), rem(1));
 
-  // What its buttons act on, for a screen reader: "Visa, $90.000".
-  const QString que_es = q(v.titulo + ", " + v.monto);
+  // What its buttons act on, for a screen reader, and its state, which orders and colours the
+  // cards: "Visa, $90.000, Vence hoy".
+  const QString que_es = q(v.titulo + ", " + v.monto + ", " + v.estado);
   auto* cabecera = new QWidget;
   auto* lc = fila(cabecera, rem(0.75));
   auto* datos = que_crece();

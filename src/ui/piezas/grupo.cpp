@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QScrollArea>
 
+#include "ui/piezas/accesible.hpp"
 #include "ui/piezas/piezas.hpp"
 
 namespace tarvelo {
@@ -13,40 +14,20 @@ namespace tarvelo {
 namespace {
 
 // A chip or an option: a radio button whose press (and toggle) chooses it, as a click does.
-class OpcionAccesible : public QAccessibleWidget {
+class OpcionAccesible : public BotonAccesible {
  public:
-  explicit OpcionAccesible(QWidget* w) : QAccessibleWidget(w, QAccessible::RadioButton) {}
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-      QString nombre = boton()->text();
-      return nombre.replace(QLatin1String("&&"), QLatin1String("&"));
-    }
-    return QAccessibleWidget::text(t);
-  }
+  explicit OpcionAccesible(QWidget* w) : BotonAccesible(w, QAccessible::RadioButton) {}
   QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
+    QAccessible::State s = BotonAccesible::state();
     s.checkable = true;
     s.checked = boton()->isChecked();
     return s;
   }
-  QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
-  void doAction(const QString& accion) override {
-    if (accion == pressAction() || accion == toggleAction()) {
-      boton()->click();
-    } else {
-      QAccessibleWidget::doAction(accion);
-    }
-  }
-  QStringList keyBindingsForAction(const QString& accion) const override {
-    return accion == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList();
-  }
-
- private:
-  QAbstractButton* boton() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-QAccessibleInterface* fabrica(const QString& clase, QObject* o) {
+}  // namespace
+
+QAccessibleInterface* fabrica_de_opciones(const QString& clase, QObject* o) {
   if (clase == QLatin1String("tarvelo::GrupoDeOpciones")) {
     return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Grouping);
   }
@@ -56,15 +37,8 @@ QAccessibleInterface* fabrica(const QString& clase, QObject* o) {
   return nullptr;
 }
 
-}  // namespace
-
-void instalar_lectura_de_opciones() {
-  static const bool instalada = (QAccessible::installFactory(fabrica), true);
-  (void)instalada;
-}
-
 GrupoDeOpciones::GrupoDeOpciones(const QString& nombre, QWidget* padre) : QFrame(padre) {
-  instalar_lectura_de_opciones();
+  instalar_accesibilidad();
   setAccessibleName(nombre);
 }
 

@@ -34,8 +34,4 @@ class GrupoDeOpciones : public QFrame {
   std::vector<QPointer<Pulsable>> opciones_;
 };
 
-// Has the accessibility layer read chips and options as radio buttons and groups as groups;
-// called once, before any of them is read.
-void instalar_lectura_de_opciones();
-
 }  // namespace tarvelo

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include "ui/piezas/accesible.hpp"
 #include "ui/piezas/lista.hpp"
 
 namespace tarvelo {
@@ -81,35 +82,16 @@ class ListaAccesible : public QAccessibleWidget {
   ListaDeFilas* lista() const { return static_cast<ListaDeFilas*>(widget()); }
 };
 
-QAccessibleInterface* fabrica(const QString& clase, QObject* objeto) {
+}  // namespace
+
+QAccessibleInterface* fabrica_de_listas(const QString& clase, QObject* objeto) {
   if (clase == QLatin1String("tarvelo::ListaDeFilas") && objeto && objeto->isWidgetType()) {
     return new ListaAccesible(static_cast<ListaDeFilas*>(objeto));
   }
   return nullptr;
 }
 
-// Tab into a list lands on the list for an instant before it hands the focus to a row. A
-// screen reader told the list has the focus searches its whole tree for the focused row (Orca
-// takes seconds on a hundred rows, and hangs on a thousand): that instant is kept from them.
-QAccessible::UpdateHandler anterior = nullptr;
-
-void sin_foco_de_lista(QAccessibleEvent* e) {
-  if (e->type() == QAccessible::Focus && qobject_cast<ListaDeFilas*>(e->object()) != nullptr) return;
-  QAccessible::installUpdateHandler(anterior);
-  QAccessible::updateAccessibility(e);
-  QAccessible::installUpdateHandler(sin_foco_de_lista);
-}
-
-}  // namespace
-
-void instalar_lista_accesible() {
-  static const bool instalada = [] {
-    QAccessible::installFactory(fabrica);
-    anterior = QAccessible::installUpdateHandler(sin_foco_de_lista);
-    return true;
-  }();
-  (void)instalada;
-}
+void instalar_lista_accesible() { instalar_accesibilidad(); }
 
 void olvidar_suplentes(ListaDeFilas& lista) {
   for (const auto& [i, id] : lista.suplentes()) QAccessible::deleteAccessibleInterface(id);

@@ -11,7 +11,7 @@
 #include <QStyleOption>
 
 #include "ui/piezas/estilo.hpp"
-#include "ui/piezas/grupo.hpp"
+#include "ui/piezas/accesible.hpp"
 
 namespace tarvelo {
 
@@ -85,7 +85,7 @@ Pulsable::Pulsable(const QString& id, const char* clase, QWidget* padre) : QAbst
   // Reached by Tab, never taken by a click: clicking a chip leaves the caret where it was.
   setFocusPolicy(Qt::TabFocus);
   ultimo_gesto();
-  instalar_lectura_de_opciones();
+  instalar_accesibilidad();
   connect(this, &QAbstractButton::clicked, this, &Pulsable::pulsado);
   // A toggle that does not come from `poner_elegido` (the accessibility layer's "toggle")
   // is a request to choose: the state goes back and the button reports a click.

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <QBoxLayout>
 #include <QLabel>
+
+#include <fmt/format.h>
 
 #include "dinero/dinero.hpp"
 #include "fechas/fechas.hpp"
@@ -117,7 +120,7 @@ class RenglonDeCuenta : public QLayout {
 
 }  // namespace
 
-QWidget* renglon_de_cuenta(TarveloApp& app, const VistaDeCuenta& c) {
+QWidget* renglon_de_cuenta(TarveloApp& app, const VistaDeCuenta& c, const std::string& dueno) {
   auto* fila_cuenta = new QWidget;
   auto* l = new RenglonDeCuenta(fila_cuenta, rem(0.5));
   // "tarjeta" stays beside the name, so that what a card owes has the whole line under it.
@@ -136,7 +139,9 @@ QWidget* renglon_de_cuenta(TarveloApp& app, const VistaDeCuenta& c) {
   ld->addWidget(cifra(q(c.figura), c.color, "cifra-cuenta"));
   const Id id = c.id;
   Pulsable* lapiz = boton_icono(QStringLiteral("cuenta-%1").arg(id), iconos::lapiz);
-  lapiz->setAccessibleDescription(q(c.nombre + ", " + c.figura));
+  // The card around the row tells whose account it is; a screen reader hears it: two people's
+  // "Efectivo" would read alike.
+  lapiz->setAccessibleDescription(q(fmt::format("{} ({}), {}", c.nombre, dueno, c.figura)));
   QObject::connect(lapiz, &Pulsable::pulsado, &app, [&app, id] { al_editar_cuenta(app, id); });
   ld->addWidget(lapiz);
   l->addWidget(derecha);
@@ -171,15 +176,16 @@ void ColumnaDePersona::mostrar(const VistaDePersona& v) {
   nombre_->setText(q(v.nombre));
   total_->setText(q(v.total));
   poner_tono(total_, v.total_en_rojo ? std::optional(estilo::rojo) : std::nullopt);
-  if (v.cuentas == mostradas_) return;
+  if (v.cuentas == mostradas_ && v.nombre == dueno_mostrado_) return;
   for (QWidget* w : widgets_) soltar(w);
   widgets_.clear();
   for (const VistaDeCuenta& c : v.cuentas) {
-    widgets_.push_back(renglon_de_cuenta(app_, c));
+    widgets_.push_back(renglon_de_cuenta(app_, c, v.nombre));
     filas_->addWidget(widgets_.back());
     widgets_.back()->show();
   }
   mostradas_ = v.cuentas;
+  dueno_mostrado_ = v.nombre;
 }
 
 namespace {

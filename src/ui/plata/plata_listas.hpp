@@ -2,6 +2,7 @@
 // The lists of "Plata" as drawn: a person's column with their accounts, and the movement
 // rows. Each builds widgets only for what reads differently from the last drawing.
 
+#include <string>
 #include <vector>
 
 #include <QFrame>
@@ -18,8 +19,9 @@ namespace tarvelo {
 
 class TarveloApp;
 
-// One account row: the stored name, "tarjeta" for a card, its figure and the pencil "cuenta-{id}".
-QWidget* renglon_de_cuenta(TarveloApp& app, const VistaDeCuenta& cuenta);
+// One account row of `dueno`'s card: the stored name, "tarjeta" for a card, its figure and
+// the pencil "cuenta-{id}".
+QWidget* renglon_de_cuenta(TarveloApp& app, const VistaDeCuenta& cuenta, const std::string& dueno);
 
 // The card of one person: dot and name, the total, then one row per account.
 class ColumnaDePersona : public QFrame {
@@ -33,6 +35,7 @@ class ColumnaDePersona : public QFrame {
   QLabel* total_;
   QVBoxLayout* filas_;
   std::vector<VistaDeCuenta> mostradas_;
+  std::string dueno_mostrado_;
   std::vector<QWidget*> widgets_;
 };
 

@@ -1,6 +1,9 @@
 // "Resumen": a week's or month's spending with the comparison, the figures of each person,
 // the daily chart, incomes and losses, the status banner and the period's purchases.
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <QBoxLayout>
@@ -12,6 +15,7 @@
 #include "modelo/resumen.hpp"
 #include "ui/anotar/anotar_logica.hpp"
 #include "ui/anotar/fila_gasto.hpp"
+#include "ui/piezas/accesible.hpp"
 #include "ui/piezas/elegir.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/piezas/piezas.hpp"
@@ -161,6 +165,14 @@ class PaginaResumen : public Pagina {
     sin_compras_->setVisible(gastos.empty());
     filas_->poner(gastos);
     lista_->mostrar(*filas_);
+
+    // A step or a new kind of period changes every figure at once, far from the arrows that
+    // hold the focus: screen readers hear the new period and its total.
+    const std::pair<Periodo, std::uint32_t> ahora{periodo, app_.periodo_atras};
+    if (mostrado_ && *mostrado_ != ahora) {
+      decir(etiqueta_, QStringLiteral("%1: gastaste %2").arg(etiqueta_->text(), total_->text()));
+    }
+    mostrado_ = ahora;
   }
 
  private:
@@ -179,6 +191,7 @@ class PaginaResumen : public Pagina {
   QLabel* sin_compras_;
   ListaDeFilas* lista_;
   std::unique_ptr<FilasDeGastos> filas_;
+  std::optional<std::pair<Periodo, std::uint32_t>> mostrado_;  // the period of the last refresh
 };
 
 }  // namespace

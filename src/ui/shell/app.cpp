@@ -17,7 +17,7 @@
 #include "ui/piezas/campos.hpp"
 #include "ui/piezas/estilo.hpp"
 #include "ui/piezas/foco.hpp"
-#include "ui/shell/accesible.hpp"
+#include "ui/piezas/accesible.hpp"
 #include "ui/shell/recursos.hpp"
 
 namespace tarvelo {

@@ -1,10 +1,11 @@
 #include "ui/shell/aviso.hpp"
 
 #include <QBoxLayout>
+#include <QTimer>
 
 #include "modelo/borrar.hpp"
 #include "modelo/cuentas.hpp"
-#include "ui/shell/accesible.hpp"
+#include "ui/piezas/accesible.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/piezas/foco.hpp"
 #include "ui/piezas/iconos.hpp"
@@ -14,6 +15,26 @@
 namespace tarvelo {
 
 using estilo::rem;
+
+namespace {
+
+// What an armed button says to a screen reader that comes back to it, beside its name: that a
+// second press deletes, and what the row said the button acts on, which comes back alone once
+// the button is disarmed.
+void describir_armado(Pulsable* b, bool armado) {
+  constexpr char base[] = "descripcion_sin_armar";
+  if (armado) {
+    if (!b->property(base).isValid()) b->setProperty(base, b->accessibleDescription());
+    const QString que_es = b->property(base).toString();
+    b->setAccessibleDescription(que_es.isEmpty() ? QStringLiteral("Pulsá otra vez para borrar")
+                                                 : QStringLiteral("Pulsá otra vez para borrar: %1").arg(que_es));
+  } else if (const QVariant antes = b->property(base); antes.isValid()) {
+    b->setProperty(base, QVariant());
+    b->setAccessibleDescription(antes.toString());
+  }
+}
+
+}  // namespace
 
 QLabel* vista_aviso(TarveloApp& app, QBoxLayout* donde) {
   auto* banner = texto_plano();
@@ -59,7 +80,8 @@ Pulsable* boton_borrar(TarveloApp& app, const Registro& registro) {
 
   auto mostrar = [b, l, tacho, registro, &app] {
     const bool armado = app.por_borrar == registro;
-    if (b->property("armado").toBool() == armado && b->property("mostrado").toBool()) return;
+    const bool primera_vez = !b->property("mostrado").toBool();
+    if (b->property("armado").toBool() == armado && !primera_vez) return;
     b->setProperty("mostrado", true);
     tacho->setVisible(!armado);
     b->rotulo->setVisible(armado);
@@ -74,15 +96,25 @@ Pulsable* boton_borrar(TarveloApp& app, const Registro& registro) {
     b->setProperty("armado", armado);
     poner_estado(b, "clase", armado ? "secundario" : "icono");
     b->nombrar();
+    if (!primera_vez) {
+      describir_armado(b, armado);
+    } else if (armado) {
+      // Built armed (a row built again): once the row has said what the button acts on.
+      QTimer::singleShot(0, b, [b] { describir_armado(b, b->property("armado").toBool()); });
+    }
   };
   mostrar();
   QObject::connect(&app, &TarveloApp::estado_cambiado, b, mostrar);
-  QObject::connect(b, &Pulsable::pulsado, &app, [&app, registro] {
+  QObject::connect(b, &Pulsable::pulsado, &app, [&app, b, registro] {
     if (app.por_borrar == registro) {
       seguir_foco_al_borrar();
       app.borrar_registro(registro);
     } else {
       app.marcar_para_borrar(registro);
+      // Orca 43 hears neither the new name nor the new description (Qt 6.4 sends their
+      // change without the text): the armed state is spoken as a notification.
+      describir_armado(b, true);
+      decir(b, QStringLiteral("¿Borrar? %1").arg(b->accessibleDescription()));
     }
   });
   return b;

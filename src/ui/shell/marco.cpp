@@ -11,6 +11,7 @@
 #include "modelo/deudas.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/deudas/deudas_logica.hpp"
+#include "ui/piezas/accesible.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/shell/paginas.hpp"
 #include "ui/piezas/piezas.hpp"
@@ -86,20 +87,29 @@ void TarveloApp::armar_marco() {
   auto* barra = new QFrame;
   barra->setProperty("clase", "barra");
   barra->setFixedWidth(86);
-  auto* lb = columna(barra, 0);
+  auto* lb = columna(barra, rem(0.25));
   lb->setContentsMargins(0, rem(0.75), 0, rem(0.75));
-  auto* arriba = columna(nullptr, rem(0.25));
-  auto* abajo = columna(nullptr, rem(0.25));
-  lb->addLayout(arriba);
-  lb->addStretch(1);
-  lb->addLayout(abajo);
 
   auto* marca = texto_plano();
   marca->setObjectName(QStringLiteral("logo"));
   marca->setFixedSize(36, 36);
   marca->setPixmap(logo_de(*this, 36));
-  arriba->addWidget(marca, 0, Qt::AlignHCenter);
-  arriba->addSpacing(rem(0.5));  // the logo's bottom margin; the column's gap comes on top of it
+  lb->addWidget(marca, 0, Qt::AlignHCenter);
+  lb->addSpacing(rem(0.5));  // the logo's bottom margin; the column's gap comes on top of it
+
+  // The six items alone make the list of pages that screen readers count ("2 of 6").
+  auto* lista = new QWidget;
+  lista->setObjectName(QStringLiteral("paginas"));
+  dar_rol(lista, QAccessible::List);
+  auto* ll = columna(lista, 0);
+  auto* arriba = columna(nullptr, rem(0.25));
+  auto* abajo = columna(nullptr, rem(0.25));
+  ll->addLayout(arriba);
+  ll->addStretch(1);
+  ll->addLayout(abajo);
+  lb->addWidget(lista, 1);
+  // Named once in the frame: naming tells screen readers, which would read it as a window.
+  lista->setAccessibleName(QStringLiteral("Páginas"));
 
   paginas_ = new QStackedWidget;
   for (int i = 0; i < cantidad_de_pantallas; ++i) {
@@ -114,6 +124,9 @@ void TarveloApp::armar_marco() {
         botones_[i]->setFocus(Qt::MouseFocusReason);
       }
       ir_a_pantalla(p);
+      // The item keeps the focus, and Orca 43 does not speak a checked state coming to a list
+      // item: the page switched is said.
+      if (botones_[i]->hasFocus()) decir(botones_[i], QStringLiteral("%1, página actual").arg(botones_[i]->texto()));
     });
     (p == Pantalla::Ajustes || p == Pantalla::AcercaDe ? abajo : arriba)
         ->addWidget(botones_[i], 0, Qt::AlignHCenter);
@@ -138,6 +151,11 @@ void TarveloApp::refrescar_barra() {
       botones_[i]->poner_elegido(elegido);
       botones_[i]->findChild<QLabel*>(QStringLiteral("icono"))->setPixmap(
           iconos::pintar(items[i].icono, 19, elegido ? estilo::sobre_claro : estilo::gris_barra));
+      QAccessible::State cambio;
+      cambio.selected = true;
+      cambio.checked = true;
+      QAccessibleStateChangeEvent evento(botones_[i], cambio);
+      QAccessible::updateAccessibility(&evento);
     }
   }
   armar_pagina(pantalla);

@@ -59,6 +59,29 @@ class ResumenTest : public QObject {
     QVERIFY(prueba::se_ve(&app, "aviso"));
   }
 
+  // A step changes every figure far from the arrows that keep the focus: screen readers are
+  // told the new period and its total; the first showing and a step that changes nothing say
+  // nothing.
+  void cada_periodo_nuevo_se_dice_con_su_total() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    prueba::ver_resumen_con(app, {compra(3, 15, 100000), compra(4, 10, 150000)});
+    QCOMPARE(prueba::anunciado(&app), QString());
+    presionar(&app, "periodo-anterior");
+    QTRY_COMPARE(prueba::anunciado(&app), QStringLiteral("lun 08/12 – dom 14/12: gastaste $1.500"));
+    presionar(&app, "periodo-siguiente");
+    QTRY_COMPARE(prueba::anunciado(&app), QStringLiteral("lun 15/12 – dom 21/12: gastaste $1.000"));
+    presionar(&app, "Mes");
+    QTRY_COMPARE(prueba::anunciado(&app), QStringLiteral("diciembre 2025: gastaste $2.500"));
+
+    prueba::olvidar_anuncio(&app);
+    presionar(&app, "periodo-siguiente");  // already the current month
+    presionar(&app, "Mes");
+    prueba::ir(app, Pantalla::Anotar);
+    prueba::ver_resumen(app);
+    QCOMPARE(prueba::anunciado(&app), QString());
+  }
+
   void meses_hacia_atras_data() {
     QTest::addColumn<uint>("atras");
     QTest::addColumn<QString>("etiqueta");

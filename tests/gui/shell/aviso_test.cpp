@@ -212,6 +212,35 @@ class AvisoTest : public QObject {
     QVERIFY(prueba::leer_archivo(e.ruta("datos.json")).find("\"id\": 3") != std::string::npos);
   }
 
+  // Orca 43 hears neither a new name nor a new description: the first press says the button is
+  // armed, and the armed button tells a reader that comes back what a second press does.
+  void armar_se_dice_y_queda_descrito() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    cargar_compras(app);
+    app.refrescar();
+    HALLAR(a, Pulsable, &app, "borrar-Gasto(3)");
+    const QString que_es = a->accessibleDescription();
+    QCOMPARE(que_es, QStringLiteral("pan, $1"));
+    QCOMPARE(prueba::anunciado(&app), QString());
+
+    prueba::pulsar(a);
+    QCOMPARE(prueba::anunciado(&app), QStringLiteral("¿Borrar? Pulsá otra vez para borrar: pan, $1"));
+    QTRY_VERIFY(armado(a));
+    QCOMPARE(prueba::accesible(a)->text(QAccessible::Description), QStringLiteral("Pulsá otra vez para borrar: pan, $1"));
+
+    prueba::olvidar_anuncio(&app);
+    prueba::pulsar(&app, QStringLiteral("borrar-Gasto(4)"));  // the mark moves: A says what it said
+    QTRY_VERIFY(!armado(a));
+    QCOMPARE(prueba::accesible(a)->text(QAccessible::Description), que_es);
+    QCOMPARE(prueba::anunciado(&app), QStringLiteral("¿Borrar? Pulsá otra vez para borrar: pan, $2"));
+
+    prueba::olvidar_anuncio(&app);
+    prueba::pulsar(&app, QStringLiteral("borrar-Gasto(4)"));  // confirming says nothing more: the banner does
+    QTRY_COMPARE(app.libro.gastos.size(), 2u);
+    QCOMPARE(prueba::anunciado(&app), QString());
+  }
+
   // The second press of a double-click on a trash icon does not confirm what the first armed.
   void un_doble_clic_solo_arma() {
     Entorno e;

@@ -1,6 +1,6 @@
 # A screen reader's client on the window: it reads the accessibility tree over AT-SPI while
 # it presses the sidebar's items through their accessible action, as a screen reader's user
-# does. Usage: lector.py  (the program must be running on the same accessibility bus).
+# does, and listens to what the program tells it. Usage: lector.py  (the program must be running on the same accessibility bus).
 # Exits 0 when every request was answered sensibly; the caller checks the program is alive.
 import ctypes
 import random
@@ -65,9 +65,10 @@ def al_evento(evento):
         pass
 
 
-def pulsar_tab(titulo):
-    """Tab from the keyboard, as X delivers it, into the window with that title. No window
-    manager runs here to hand that window the keyboard, so it is given it first."""
+def pulsar_tab(titulo, tecla_x=0xFF09):
+    """Tab (or the key of that X keysym) from the keyboard, as X delivers it, into the window
+    with that title. No window manager runs here to hand that window the keyboard, so it is
+    given it first."""
     x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
     xtst = ctypes.cdll.LoadLibrary("libXtst.so.6")
     x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -102,7 +103,7 @@ def pulsar_tab(titulo):
         x11.XSync(pantalla, 0)
     if ventanas:
         bombear(0.3)
-        tecla = x11.XKeysymToKeycode(pantalla, 0xFF09)
+        tecla = x11.XKeysymToKeycode(pantalla, tecla_x)
         xtst.XTestFakeKeyEvent(pantalla, tecla, 1, 0)
         xtst.XTestFakeKeyEvent(pantalla, tecla, 0, 0)
         x11.XSync(pantalla, 0)
@@ -151,6 +152,62 @@ def ir_a(botones, capa, destino):
     return esperar(otra)
 
 
+def elegidos(botones):
+    """The sidebar's items that say they are the page shown."""
+    return sorted(n for n, b in botones.items() if b.getState().contains(pyatspi.STATE_SELECTED))
+
+
+def foco_antes_que_el_cursor(accion, nombre_campo):
+    """Runs `accion`, which gives the focus to the field named `nombre_campo` after setting its
+    text; the failure, or None when the field said it has the focus before its caret moved.
+    A reader that sees the caret move first reads the text alone and never names the field."""
+    orden = []
+
+    def al_evento(evento):
+        try:
+            if evento.source.getRoleName() != "text" or evento.source.name != nombre_campo:
+                return
+            if evento.type.startswith("object:text-caret-moved"):
+                orden.append("cursor")
+            elif evento.type.startswith("object:state-changed:focused") and evento.detail1:
+                orden.append("foco")
+        except GLib.GError:
+            pass
+
+    tipos = ["object:text-caret-moved", "object:state-changed:focused"]
+    pyatspi.Registry.registerEventListener(al_evento, *tipos)
+    accion()
+    llego = esperar(lambda: "foco" in orden)
+    bombear(0.3)
+    pyatspi.Registry.deregisterEventListener(al_evento, *tipos)
+    if not llego:
+        return "\"%s\" never took the focus: %r" % (nombre_campo, orden)
+    if orden[0] != "foco":
+        return "the caret of \"%s\" moved before its focus: %r" % (nombre_campo, orden)
+    return None
+
+
+class Notificaciones:
+    """The notifications the program shows, by their text: what a screen reader speaks."""
+
+    def __init__(self):
+        self.oidas = []
+        pyatspi.Registry.registerEventListener(self.al_mostrarse, "object:state-changed:showing")
+
+    def al_mostrarse(self, evento):
+        try:
+            if evento.detail1 and evento.source.getRoleName() == "notification":
+                self.oidas.append(evento.source.name)
+        except GLib.GError:
+            pass
+
+    def esperar(self, cond):
+        """The first notification heard from now on that meets cond, or None."""
+        desde = len(self.oidas)
+        esperar(lambda: any(cond(t) for t in self.oidas[desde:]))
+        return next((t for t in self.oidas[desde:] if cond(t)), None)
+
+
 def main():
     programa = buscar_programa("tarvelo", 30)
     if programa is None:
@@ -163,7 +220,7 @@ def main():
     bombear(2)  # the window builds its other pages while it idles after start
     nodos = leer_arbol(programa)
     capas = [n for n in nodos if n.getRoleName() == "layered pane"]
-    botones = {n.name: n for n in nodos if n.name in PAGINAS and n.getRoleName() == "push button"}
+    botones = {n.name: n for n in nodos if n.name in PAGINAS and n.getRoleName() == "list item"}
     if len(capas) != 1 or sorted(botones) != sorted(PAGINAS):
         print("no page stack or sidebar items in the tree:", [n.getRoleName() for n in capas], sorted(botones))
         return 1
@@ -210,6 +267,8 @@ def main():
         leidos = [(p, p.childCount) for p in paginas_mostradas(capa)]
         if not ir_a(botones, capa, destino):
             fallas.append("pressing %s through its action showed no other page" % destino)
+        if not esperar(lambda: elegidos(botones) == [destino]):
+            fallas.append("after pressing %s the sidebar says these are shown: %r" % (destino, elegidos(botones)))
         for pagina, cuantos in leidos:
             ahora = pagina.childCount
             for i in range(cuantos):
@@ -220,12 +279,33 @@ def main():
         for pagina in paginas_mostradas(capa):
             leer_arbol(pagina)
 
+    oido = Notificaciones()
+
+    # Enter on a sidebar item keeps the focus there: the page switched is said.
+    botones["Resumen"].queryComponent().grabFocus()
+    bombear(0.3)
+    pulsar_tab("Tarvelo", 0xFF0D)
+    if oido.esperar(lambda t: t == "Resumen, página actual") is None or elegidos(botones) != ["Resumen"]:
+        fallas.append("Enter on Resumen: heard %r, shown %r" % (oido.oidas, elegidos(botones)))
+    recorrido.append("Resumen")
+
+    # A step back on "Resumen" changes every figure: the new period and its total are said.
+    anterior = hallar(nodos_mostrados(capa), "Anterior", "push button")
+    if anterior is None:
+        fallas.append("no \"Anterior\" on Resumen")
+    else:
+        anterior.queryAction().doAction(0)
+        if oido.esperar(lambda t: t.endswith(": gastaste $0")) is None:
+            fallas.append("a step back on Resumen said nothing of the period: %r" % oido.oidas)
+
     # A refusal on "Ajustes", twice: each time the banner appears as a notification with the
     # refusal's text, which is what a screen reader speaks.
     oidos = []
 
     def al_mostrarse(evento):
-        if evento.detail1 and evento.source.getRoleName() == "notification":
+        # The page switched by a press while the focus is in the sidebar is said too.
+        if evento.detail1 and evento.source.getRoleName() == "notification" and \
+                not evento.source.name.endswith(", página actual"):
             oidos.append(evento.source.name)
 
     pyatspi.Registry.registerEventListener(al_mostrarse, "object:state-changed:showing")
@@ -279,6 +359,35 @@ def main():
         if enfocados[-1:] != [("push button", "Borrar")] or any(r == "list" for r, _ in enfocados):
             fallas.append("Tab from \"Guardar\" into the movements: %r" % enfocados)
     recorrido.append("Plata")
+
+    # The first press on a delete button says it is armed.
+    borrar = hallar(nodos_mostrados(capa), "Borrar", "push button")
+    if borrar is not None:
+        borrar.queryAction().doAction(0)
+        if oido.esperar(lambda t: t.startswith("¿Borrar? Pulsá otra vez para borrar")) is None:
+            fallas.append("arming a delete said nothing: %r" % oido.oidas)
+
+    # Forms that open with text in their field: the field is named before its text is read.
+    def abre_con_el_campo_nombrado(que, boton, campo):
+        falla = "no \"%s\"" % que if boton is None else \
+            foco_antes_que_el_cursor(lambda: boton.queryAction().doAction(0), campo)
+        if falla:
+            fallas.append("%s: %s" % (que, falla))
+
+    abre_con_el_campo_nombrado("Editar", hallar(nodos_mostrados(capa), "Editar", "push button"), "Nombre")
+    ir_a(botones, capa, "Deudas")
+    pagina = nodos_mostrados(capa)
+    acreedor, monto = hallar(pagina, "¿A quién?", "text"), hallar(pagina, "Cuánto", "text")
+    anotar = hallar(pagina, "Anotar deuda", "push button")
+    if acreedor is None or monto is None or anotar is None:
+        fallas.append("no new-debt form on Deudas")
+    else:
+        acreedor.queryEditableText().setTextContents("Carlos")
+        monto.queryEditableText().setTextContents("15000")
+        anotar.queryAction().doAction(0)
+        esperar(lambda: hallar(nodos_mostrados(capa), "Pagar", "push button") is not None)
+        abre_con_el_campo_nombrado("Pagar", hallar(nodos_mostrados(capa), "Pagar", "push button"), "Cuánto pagaste")
+    recorrido.append("Deudas")
 
     # A screen reader's pace: presses in any order while the tree is read and events arrive.
     azar = random.Random(18)

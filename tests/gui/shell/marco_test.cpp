@@ -89,6 +89,61 @@ class MarcoTest : public QObject {
     }
   }
 
+  // The sidebar reads as the list of the six pages, the page shown selected and checked, as
+  // Qt's page lists read; each item is pressed through its accessible action, as a screen
+  // reader's user does.
+  void la_barra_se_lee_como_lista_de_paginas() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    HALLAR(paginas, QWidget, &app, "paginas");
+    QAccessibleInterface* lista = prueba::accesible(paginas);
+    QCOMPARE(lista->role(), QAccessible::List);
+    QCOMPARE(lista->text(QAccessible::Name), QStringLiteral("Páginas"));
+    const QStringList nombres{"Anotar", "Resumen", "Plata", "Deudas", "Ajustes", "Acerca de"};
+    QCOMPARE(lista->childCount(), nombres.size());
+    for (const QString& destino : {"Plata", "Acerca de", "Resumen", "Anotar"}) {
+      QAccessibleInterface* item = lista->child(int(nombres.indexOf(destino)));
+      QVERIFY(item->actionInterface());
+      item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      QTRY_COMPARE(int(app.pantalla), int(nombres.indexOf(destino)));
+      QTRY_VERIFY(lista->child(int(nombres.indexOf(destino)))->state().selected);
+      QStringList elegidos;
+      for (int i = 0; i < lista->childCount(); ++i) {
+        QAccessibleInterface* hijo = lista->child(i);
+        QCOMPARE(hijo->role(), QAccessible::ListItem);
+        QCOMPARE(hijo->text(QAccessible::Name), nombres[i]);
+        QVERIFY(hijo->state().selectable);
+        QCOMPARE(bool(hijo->state().checked), bool(hijo->state().selected));
+        if (hijo->state().selected) elegidos << hijo->text(QAccessible::Name);
+      }
+      QCOMPARE(elegidos, QStringList{destino});
+    }
+  }
+
+  // Space or Enter on an item keeps the focus there: screen readers are told the page switched.
+  void cambiar_de_pagina_con_el_teclado_se_dice_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+  }
+  void cambiar_de_pagina_con_el_teclado_se_dice() {
+    QFETCH(int, tecla);
+    Entorno e;
+    TarveloApp& app = e.abrir_activa();
+    // A click from a page leaves the focus there: what the click changed is seen, not said.
+    prueba::pulsar(&app, QStringLiteral("Plata"));
+    QTRY_COMPARE(int(app.pantalla), int(Pantalla::Plata));
+    QCoreApplication::processEvents();
+    QCOMPARE(prueba::anunciado(&app), QString());
+
+    HALLAR(resumen, Pulsable, &app, "Resumen");
+    resumen->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(resumen->hasFocus());
+    QTest::keyClick(resumen, Qt::Key(tecla));
+    QTRY_COMPARE(int(app.pantalla), int(Pantalla::Resumen));
+    QCOMPARE(prueba::anunciado(&app), QStringLiteral("Resumen, página actual"));
+  }
+
   // The pages visited first are built while the window idles after start, off screen: no
   // window of their own (a banner built while a status shows was one), no focus moved, and a
   // later visit shows the book as it is then.

@@ -64,21 +64,33 @@ class NombresTest : public QObject {
     prueba::agregar_cuenta(app, 3, "Visa", TipoCuenta::Tarjeta, Persona::Yo);
     Deuda d = prueba::deuda(20, 9'000'000, std::nullopt, 1, "Carlos");
     app.libro.deudas.push_back(d);
+    app.libro.deudas.push_back(prueba::deuda(22, 1'500'000, prueba::dia_de_diciembre(10), 1, "Marta"));
+    app.libro.deudas.push_back(prueba::deuda(23, 2'000'000, prueba::dia_de_diciembre(16), 1, "Marta"));
     app.libro.ingresos.push_back(Ingreso{21, prueba::ahora_fijo, 1, TipoIngreso::Sueldo, 150'000, "Aguinaldo"});
     app.libro.ultimo_id = 30;
 
     prueba::ir(app, Pantalla::Deudas, 20);
     HALLAR(pagar, Pulsable, &app, "pagar-20");
     QCOMPARE(nombre_accesible(pagar), QStringLiteral("Pagar"));
-    QCOMPARE(descripcion(pagar), QStringLiteral("Carlos, $90.000"));
+    // With the state that orders and colours the cards, as the card shows it.
+    QCOMPARE(descripcion(pagar), QStringLiteral("Carlos, $90.000, Sin fecha de pago"));
     HALLAR(borrar, Pulsable, &app, "borrar-Deuda(20)");
     QCOMPARE(nombre_accesible(borrar), QStringLiteral("Borrar"));
-    QCOMPARE(descripcion(borrar), QStringLiteral("Carlos, $90.000"));
+    QCOMPARE(descripcion(borrar), QStringLiteral("Carlos, $90.000, Sin fecha de pago"));
+    HALLAR(vencida, Pulsable, &app, "pagar-22");
+    QCOMPARE(descripcion(vencida), QStringLiteral("Marta, $15.000, Venció hace 6 días (mié 10/12)"));
+    HALLAR(hoy, Pulsable, &app, "borrar-Deuda(23)");
+    QCOMPARE(descripcion(hoy), QStringLiteral("Marta, $20.000, Vence hoy"));
 
     prueba::ir(app, Pantalla::Plata, 20);
     HALLAR(lapiz, Pulsable, &app, "cuenta-3");
     QCOMPARE(nombre_accesible(lapiz), QStringLiteral("Editar"));
-    QVERIFY2(descripcion(lapiz).startsWith(QStringLiteral("Visa, ")), qPrintable(descripcion(lapiz)));
+    QCOMPARE(descripcion(lapiz), QStringLiteral("Visa (Yo), Sin deuda"));
+    // Each person's "Efectivo" reads with its owner, as the card around it shows.
+    HALLAR(de_ella, Pulsable, &app, "cuenta-1");
+    HALLAR(mio, Pulsable, &app, "cuenta-2");
+    QCOMPARE(descripcion(de_ella), QStringLiteral("Efectivo (Ella), $1.500"));
+    QCOMPARE(descripcion(mio), QStringLiteral("Efectivo (Yo), sin cargar"));
     HALLAR(movimiento, Pulsable, &app, "borrar-Ingreso(21)");
     QVERIFY2(descripcion(movimiento).endsWith(QStringLiteral("$1.500")), qPrintable(descripcion(movimiento)));
   }
