@@ -79,7 +79,7 @@ class CamposTest : public QObject {
       QTest::keyClick(campo, Qt::Key_Tab);
       QVERIFY(otro->hasFocus());
     }
-    QTest::qWait(20);
+    prueba::asentar();
     QCOMPARE(corridas, 0);
     QCOMPARE(cambios, 0);
     QCOMPARE(campo->text(), QStringLiteral("12"));
@@ -119,7 +119,7 @@ class CamposTest : public QObject {
       QCOMPARE(campo->cursorPosition(), escrito.size());
     }
     // The refreshes that the keystrokes asked for move neither focus nor caret.
-    QTest::qWait(20);
+    prueba::asentar();
     QVERIFY(campo->hasFocus());
     QCOMPARE(campo->cursorPosition(), escrito.size());
     QVERIFY(prueba::pinta_color(previa, QColor(0xFF, 0x8C, 0x97)));

@@ -90,7 +90,9 @@ class PulsableTest : public QObject {
       QAccessibleActionInterface* acciones = prueba::accesible(banco.b)->actionInterface();
       acciones->doAction(acciones->actionNames().first());
       QTRY_COMPARE(banco.pulsadas, 1);
-      QTest::qWait(150);
+      // The press is animated: once the button is up, nothing of it is left to run.
+      QTRY_VERIFY(!banco.b->isDown());
+      prueba::asentar();
       QCOMPARE(banco.pulsadas, 1);
       QVERIFY(!banco.b->elegido());
       QCOMPARE(bool(prueba::accesible(banco.b)->state().checked), false);

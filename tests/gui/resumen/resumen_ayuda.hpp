@@ -44,12 +44,7 @@ inline bool bajar_hasta_el_final(QWidget* raiz, int pasos = 200) {
     QApplication::processEvents();
     if (barra->value() == barra->maximum() && i > 0) {
       const int antes = barra->maximum();
-      // Every layout request the new rows posted runs now, however busy the machine: a
-      // wait of some milliseconds may end before they do.
-      for (int vuelta = 0; vuelta < 3; ++vuelta) {
-        QCoreApplication::sendPostedEvents();
-        QApplication::processEvents();
-      }
+      asentar();  // every layout request the new rows posted
       if (barra->maximum() == antes) return true;
     }
     barra->setValue(barra->maximum());

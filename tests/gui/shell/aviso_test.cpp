@@ -140,7 +140,7 @@ class AvisoTest : public QObject {
     barra->setValue(barra->maximum());
     app.marcar_para_borrar(gasto_3);
     app.refrescar();
-    QTest::qWait(20);
+    prueba::asentar();
     QCOMPARE(barra->value(), barra->maximum());
     QCOMPARE(apariciones.mostrado, 2);
     QCOMPARE(apariciones.ocultado, 1);
@@ -159,7 +159,7 @@ class AvisoTest : public QObject {
     const int antes = scroll->verticalScrollBar()->value();
     app.poner_aviso(Aviso::Tipo::Info, "Anotado");
     app.refrescar();
-    QTest::qWait(20);
+    prueba::asentar();
     QCOMPARE(scroll->verticalScrollBar()->value(), antes);
   }
 

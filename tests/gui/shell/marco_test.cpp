@@ -130,6 +130,9 @@ class MarcoTest : public QObject {
     e.poner_libro(l);
     TarveloApp& app = e.abrir();
     QCOMPARE(app.libro.cuentas.size(), std::size_t{203});
+    // Nothing to wait on: the check is that a timer never fires. 600 ms is four times the
+    // delay after which a window of fewer accounts builds its pages
+    // (las_paginas_se_arman_mientras_la_ventana_espera).
     QTest::qWait(600);
     QVERIFY(!app.findChild<QWidget*>(QStringLiteral("plata-scroll")));
     QVERIFY(!app.findChild<QWidget*>(QStringLiteral("resumen-scroll")));

@@ -2,6 +2,7 @@
 // session bus, and the folder opened when no file manager answers.
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusPendingCallWatcher>
 #include <QProcess>
 
 #include "ayuda.hpp"
@@ -80,7 +81,8 @@ class RevelarTest : public QObject {
     QTRY_COMPARE(gestor.pedidos.size(), 1);
     QCOMPARE(gestor.pedidos[0], QStringList{QString::fromLatin1(QUrl::fromLocalFile(archivo).toEncoded())});
     QVERIFY(gestor.pedidos[0][0].endsWith(QStringLiteral("/Mis%20descargas%20%C3%B1/tarvelo-2025-12-16.csv")));
-    QTest::qWait(100);
+    // The answer has been taken once its watcher is gone.
+    QTRY_VERIFY(QCoreApplication::instance()->findChildren<QDBusPendingCallWatcher*>().isEmpty());
     QVERIFY(escritorio.abiertas.isEmpty());
 
     // Without a file manager on the bus the folder is opened instead.
