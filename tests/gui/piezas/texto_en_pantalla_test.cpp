@@ -55,10 +55,11 @@ class TextoEnPantallaTest : public QObject {
     QCOMPARE(texto_en_pantalla(std::string_view(texto.constData(), texto.size())), mostrado);
   }
 
-  // A hand-edited book with names of 16 MiB: the window opens on every page with the names
-  // cut, and saving keeps them whole.
+  // A hand-edited book with names of 1 MiB (far more than an input holds, 32,767 characters):
+  // the window opens on every page with the names cut, and saving keeps them whole. Uncut, the
+  // window takes a minute to shape them and the test fails.
   void un_libro_con_nombres_enormes_abre_y_no_pierde_nada() {
-    const std::string enorme = repetir("Ñandú ", 16 * 1024 * 1024 / 7);
+    const std::string enorme = repetir("Ñandú ", 1024 * 1024 / 8);
     Entorno e;
     Libro libro = libro_nuevo();
     libro.nombre_ella = enorme;
