@@ -51,7 +51,7 @@ class AnotarLogica : public QObject {
     QTest::newRow("vacío es una") << "" << true << 1u;
     QTest::newRow("número") << "12" << true << 12u;
     QTest::newRow("con más") << "+3" << true << 3u;
-    QTest::newRow("cero pasa al rule") << "0" << true << 0u;
+    QTest::newRow("cero pasa a la regla") << "0" << true << 0u;
     QTest::newRow("máximo de 32 bits") << "4294967295" << true << 4294967295u;
     QTest::newRow("no entra en 32 bits") << "4294967296" << false << 0u;
     QTest::newRow("menos") << "-3" << false << 0u;

@@ -16,10 +16,10 @@ class CamposTest : public QObject {
   void leer_texto_recorta_los_blancos_data() {
     QTest::addColumn<QString>("escrito");
     QTest::addColumn<QString>("leido");
-    QTest::newRow("two spaces around, inner kept") << "  café  con leche  " << "café  con leche";
-    QTest::newRow("tabs, no-break and em spaces") << QStringLiteral("\t\u00A0x y\u2003\u3000") << "x y";
-    QTest::newRow("only blanks") << QStringLiteral(" \t\u00A0\u2028 ") << "";
-    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("dos espacios alrededor, el de adentro queda") << "  café  con leche  " << "café  con leche";
+    QTest::newRow("tabuladores, espacios duros y largos") << QStringLiteral("\t\u00A0x y\u2003\u3000") << "x y";
+    QTest::newRow("solo espacios") << QStringLiteral(" \t\u00A0\u2028 ") << "";
+    QTest::newRow("nada") << "" << "";
   }
   void leer_texto_recorta_los_blancos() {
     QFETCH(QString, escrito);

@@ -69,8 +69,8 @@ class GrupoTest : public QObject {
   void cada_chip_se_ve_entero_data() {
     QTest::addColumn<int>("ancho");
     QTest::addColumn<int>("alto");
-    QTest::newRow("the window's minimum") << 760 << 520;
-    QTest::newRow("the window's first size") << 920 << 680;
+    QTest::newRow("la ventana mínima") << 760 << 520;
+    QTest::newRow("la ventana al abrir") << 920 << 680;
   }
   void cada_chip_se_ve_entero() {
     QFETCH(int, ancho);

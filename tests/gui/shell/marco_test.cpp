@@ -59,7 +59,7 @@ class MarcoTest : public QObject {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("pantalla");
     QTest::addColumn<QString>("scroll");
-    QTest::newRow("the page already shown") << "Anotar" << int(Pantalla::Anotar) << "anotar-scroll";
+    QTest::newRow("la página que ya se ve") << "Anotar" << int(Pantalla::Anotar) << "anotar-scroll";
     QTest::newRow("Resumen") << "Resumen" << int(Pantalla::Resumen) << "resumen-scroll";
     QTest::newRow("Plata") << "Plata" << int(Pantalla::Plata) << "plata-scroll";
     QTest::newRow("Deudas") << "Deudas" << int(Pantalla::Deudas) << "deudas-scroll";
@@ -203,15 +203,15 @@ class MarcoTest : public QObject {
     QTest::addColumn<Registros<Deuda>>("deudas");
     QTest::addColumn<int>("color");  // -1: no badge
     const Fecha ayer = dias_despues(hoy_fijo, -1);
-    QTest::newRow("no debts") << Registros<Deuda>{} << -1;
-    QTest::newRow("overdue") << Registros<Deuda>{deuda(1, ayer)} << int(0xFF8C97);
-    QTest::newRow("due today") << Registros<Deuda>{deuda(1, hoy_fijo)} << int(0xF5B942);
-    QTest::newRow("due in seven days") << Registros<Deuda>{deuda(1, dias_despues(hoy_fijo, 7))} << int(0xF5B942);
-    QTest::newRow("due in eight days") << Registros<Deuda>{deuda(1, dias_despues(hoy_fijo, 8))} << -1;
-    QTest::newRow("overdue wins over due soon")
+    QTest::newRow("sin deudas") << Registros<Deuda>{} << -1;
+    QTest::newRow("vencida") << Registros<Deuda>{deuda(1, ayer)} << int(0xFF8C97);
+    QTest::newRow("vence hoy") << Registros<Deuda>{deuda(1, hoy_fijo)} << int(0xF5B942);
+    QTest::newRow("vence en siete días") << Registros<Deuda>{deuda(1, dias_despues(hoy_fijo, 7))} << int(0xF5B942);
+    QTest::newRow("vence en ocho días") << Registros<Deuda>{deuda(1, dias_despues(hoy_fijo, 8))} << -1;
+    QTest::newRow("vencida gana a por vencer")
         << Registros<Deuda>{deuda(1, dias_despues(hoy_fijo, 2)), deuda(2, ayer)} << int(0xFF8C97);
-    QTest::newRow("paid off overdue") << Registros<Deuda>{deuda(1, ayer, true)} << -1;
-    QTest::newRow("no due date") << Registros<Deuda>{deuda(1, std::nullopt)} << -1;
+    QTest::newRow("vencida y pagada") << Registros<Deuda>{deuda(1, ayer, true)} << -1;
+    QTest::newRow("sin fecha") << Registros<Deuda>{deuda(1, std::nullopt)} << -1;
   }
   void color_de_insignia() {
     QFETCH(Registros<Deuda>, deudas);

@@ -52,10 +52,10 @@ class RevelarTest : public QObject {
   void la_direccion_va_codificada_data() {
     QTest::addColumn<QString>("ruta");
     QTest::addColumn<QString>("uri");
-    QTest::newRow("space and non-ASCII") << QStringLiteral("/tmp/Mis descargas ñ/tarvelo-2025-12-16.csv")
+    QTest::newRow("espacio y letras fuera de ASCII") << QStringLiteral("/tmp/Mis descargas ñ/tarvelo-2025-12-16.csv")
                                          << "file:///tmp/Mis%20descargas%20%C3%B1/tarvelo-2025-12-16.csv";
-    QTest::newRow("hash, percent and question mark") << "/tmp/a#1/50%?.csv" << "file:///tmp/a%231/50%25%3F.csv";
-    QTest::newRow("plain") << "/home/ana/datos.json" << "file:///home/ana/datos.json";
+    QTest::newRow("numeral, porcentaje y signo de pregunta") << "/tmp/a#1/50%?.csv" << "file:///tmp/a%231/50%25%3F.csv";
+    QTest::newRow("simple") << "/home/ana/datos.json" << "file:///home/ana/datos.json";
   }
   void la_direccion_va_codificada() {
     QFETCH(QString, ruta);

@@ -34,8 +34,8 @@ class TextosTest : public QObject {
  private slots:
   void los_montos_se_leen_enteros_data() {
     QTest::addColumn<int>("ancho");
-    QTest::newRow("the window's minimum") << 760;
-    QTest::newRow("the window's first size") << 920;
+    QTest::newRow("la ventana mínima") << 760;
+    QTest::newRow("la ventana al abrir") << 920;
   }
   void los_montos_se_leen_enteros() {
     QFETCH(int, ancho);
