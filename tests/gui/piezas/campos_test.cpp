@@ -118,9 +118,10 @@ class CamposTest : public QObject {
       QVERIFY(campo->hasFocus());
       QCOMPARE(campo->cursorPosition(), escrito.size());
     }
-    // The refreshes that the keystrokes asked for move neither focus nor caret.
+    // The refreshes that the keystrokes asked for move neither focus nor caret. (The window
+    // behind the panel may take the activation meanwhile: the focus is looked for in the panel.)
     prueba::asentar();
-    QVERIFY(campo->hasFocus());
+    QCOMPARE(panel.focusWidget(), static_cast<QWidget*>(campo));
     QCOMPARE(campo->cursorPosition(), escrito.size());
     QVERIFY(prueba::pinta_color(previa, QColor(0xFF, 0x8C, 0x97)));
 
