@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "almacen/documento.hpp"
+#include "comun/fechas_de_prueba.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/piezas/lista.hpp"
 #include "ui/piezas/pulsable.hpp"
@@ -25,7 +26,7 @@ namespace prueba {
 using namespace std::chrono_literals;
 
 // Tuesday 16 December 2025, 10:30.
-inline const tarvelo::FechaHora ahora_fijo{tarvelo::Fecha{2025y, std::chrono::December, 16d}, 10 * 3600 + 30 * 60, 0};
+inline constexpr tarvelo::FechaHora ahora_fijo = tarvelo::FECHA_PRUEBA;
 
 // The widget with that element id that is visible inside `raiz`, or null. A list builds
 // only the rows near the screen: the row holding the id is built and scrolled into view.

@@ -1,8 +1,9 @@
 // The figures and texts of "Anotar" that need no window.
 #include <QtTest>
 
-#include "../core/comun/fechas_de_prueba.hpp"
+#include "comun/registros_de_prueba.hpp"
 #include "modelo/cuentas.hpp"
+#include "modelo/deudas.hpp"
 #include "modelo/gastos.hpp"
 #include "modelo/libro.hpp"
 #include "modelo/movimientos.hpp"
@@ -11,15 +12,6 @@
 using namespace tarvelo;
 
 namespace {
-
-Gasto gasto(Id id, FechaHora fecha) {
-  Gasto g;
-  g.id = id;
-  g.fecha = fecha;
-  g.detalle = "algo";
-  g.salio = {{1, 100}};
-  return g;
-}
 
 std::vector<Id> ids(const std::vector<const Gasto*>& gastos) {
   std::vector<Id> v;

@@ -1,7 +1,7 @@
 // The figures and texts of "Deudas" that need no window.
 #include <QtTest>
 
-#include "../core/comun/fechas_de_prueba.hpp"
+#include "comun/registros_de_prueba.hpp"
 #include "modelo/deudas.hpp"
 #include "modelo/libro.hpp"
 #include "ui/deudas/deudas_logica.hpp"
@@ -10,17 +10,6 @@
 using namespace tarvelo;
 
 namespace {
-
-Deuda deuda(Id id, Monto monto, std::optional<Fecha> vence = std::nullopt, std::uint32_t cuotas = 1) {
-  Deuda d;
-  d.id = id;
-  d.fecha = momento(dia(2025, 12, 1), 9);
-  d.acreedor = "Carlos";
-  d.monto = monto;
-  d.vence = vence;
-  d.cuotas = cuotas;
-  return d;
-}
 
 void pagar(Deuda& d, Monto monto, Id de = 1) { d.pagos.push_back(Pago{d.id + 100 + d.pagos.size(), momento(HOY_PRUEBA, 8), monto, de}); }
 
