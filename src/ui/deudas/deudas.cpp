@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "dinero/dinero.hpp"
+#include "modelo/deudas.hpp"
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/deudas/deudas_logica.hpp"
 #include "ui/deudas/ficha_deuda.hpp"

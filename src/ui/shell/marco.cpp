@@ -10,7 +10,7 @@
 #include "almacen/almacen.hpp"
 #include "modelo/deudas.hpp"
 #include "ui/shell/app.hpp"
-#include "ui/deudas/deudas_logica.hpp"
+#include "ui/piezas/colores.hpp"
 #include "ui/piezas/iconos.hpp"
 #include "ui/shell/paginas.hpp"
 #include "ui/piezas/piezas.hpp"
