@@ -88,6 +88,9 @@ class CamposTest : public QObject {
   void la_vista_previa_sigue_cada_tecla() {
     Entorno e;
     TarveloApp& app = e.abrir();
+    // "Deudas" places its inputs once, when first built (also while the window idles, which
+    // would take the input out of the panel below mid-test): built now, it is done.
+    prueba::ir_asentado(app, Pantalla::Deudas);
     QLineEdit* campo = app.form_deuda.campo_monto;
     QWidget panel;
     panel.setStyleSheet(estilo::hoja());
@@ -118,10 +121,9 @@ class CamposTest : public QObject {
       QVERIFY(campo->hasFocus());
       QCOMPARE(campo->cursorPosition(), escrito.size());
     }
-    // The refreshes that the keystrokes asked for move neither focus nor caret. (The window
-    // behind the panel may take the activation meanwhile: the focus is looked for in the panel.)
+    // The refreshes that the keystrokes asked for move neither focus nor caret.
     prueba::asentar();
-    QCOMPARE(panel.focusWidget(), static_cast<QWidget*>(campo));
+    QVERIFY(campo->hasFocus());
     QCOMPARE(campo->cursorPosition(), escrito.size());
     QVERIFY(prueba::pinta_color(previa, QColor(0xFF, 0x8C, 0x97)));
 
