@@ -17,6 +17,7 @@
 #include "modelo/cuentas.hpp"
 #include "modelo/gastos.hpp"
 #include "plataforma/escritura_durable.hpp"
+#include "texto/texto.hpp"
 
 namespace tarvelo {
 namespace {
@@ -30,18 +31,11 @@ std::string texto_monto(Monto m) {
 
 bool es_digito(char c) { return c >= '0' && c <= '9'; }
 
-bool igual_sin_caso(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    auto baja = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return baja(x) == baja(y);
-  });
-}
-
 // The usual floating-point syntax: [sign] (digits [. digits] | . digits) [e [sign] digits],
 // or inf, infinity, nan in any case.
 bool es_numero(std::string_view t) {
   if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
-  if (igual_sin_caso(t, "inf") || igual_sin_caso(t, "infinity") || igual_sin_caso(t, "nan")) return true;
+  if (iguales_sin_mayusculas_ascii(t, "inf") || iguales_sin_mayusculas_ascii(t, "infinity") || iguales_sin_mayusculas_ascii(t, "nan")) return true;
   std::size_t i = 0;
   auto digitos = [&] {
     std::size_t desde = i;

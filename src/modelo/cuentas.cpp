@@ -41,19 +41,6 @@ void por_cada_movimiento(const Libro& libro, F&& f) {
   }
 }
 
-char minuscula_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool iguales_sin_mayusculas_ascii(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return minuscula_ascii(x) == minuscula_ascii(y); });
-}
-
-std::string minusculas_ascii(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = minuscula_ascii(c);
-  return r;
-}
-
 // "Efectivo (Ella)": the name with its owner's, for names that two accounts share.
 std::string con_dueno(const Libro& libro, const Cuenta& c) {
   return fmt::format("{} ({})", c.nombre, nombre_de_persona(libro, c.dueno));

@@ -42,6 +42,10 @@ std::string mensaje_cuotas_fuera_de_rango() {
   return fmt::format("Las cuotas van de 1 a {}", cuotas_maximas);
 }
 
+std::string mensaje_cuota_actual_fuera_de_rango(std::uint32_t cuotas) {
+  return fmt::format("La cuota en la que vas tiene que ser de 1 a {}", cuotas);
+}
+
 Resultado<Nada> registrar_deuda(Libro& libro, FechaHora fecha, std::string_view acreedor,
                                 std::string_view motivo, Monto monto, std::optional<Fecha> vence,
                                 std::optional<Id> entro_a, std::uint32_t cuotas,
@@ -51,7 +55,7 @@ Resultado<Nada> registrar_deuda(Libro& libro, FechaHora fecha, std::string_view 
   if (monto < 1) return Rechazo{"Poné cuánto debés"};
   if (cuotas < 1 || cuotas > cuotas_maximas) return Rechazo{mensaje_cuotas_fuera_de_rango()};
   if (cuotas_previas >= cuotas) {
-    return Rechazo{fmt::format("La cuota en la que vas tiene que ser de 1 a {}", cuotas)};
+    return Rechazo{mensaje_cuota_actual_fuera_de_rango(cuotas)};
   }
   if (entro_a) {
     if (auto valida = validar_cuenta_con_plata(libro, *entro_a); !valida) return valida;
@@ -108,6 +112,14 @@ Monto valor_cuota(const Deuda& d) {
 Monto pendiente(const Deuda& d) { return restar(restar(d.monto, pagado(d)), pagado_antes(d)); }
 
 bool esta_saldada(const Deuda& d) { return pendiente(d) == 0; }
+
+std::vector<const Deuda*> deudas_pendientes(const Registros<Deuda>& deudas) {
+  std::vector<const Deuda*> r;
+  for (const Deuda& d : deudas) {
+    if (pendiente(d) > 0) r.push_back(&d);
+  }
+  return r;
+}
 
 std::uint32_t cuotas_cubiertas(const Deuda& d) {
   const Monto cuota = valor_cuota(d);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fechas/fechas.hpp"
 #include "modelo/libro.hpp"
@@ -16,6 +17,10 @@ namespace tarvelo {
 inline constexpr std::uint32_t cuotas_maximas = 99;
 // "Las cuotas van de 1 a 99": a number of installments outside 1 to `cuotas_maximas`.
 std::string mensaje_cuotas_fuera_de_rango();
+// "La cuota en la que vas tiene que ser de 1 a 12": the installment under way outside 1 to `cuotas`.
+std::string mensaje_cuota_actual_fuera_de_rango(std::uint32_t cuotas);
+// A number of installments typed that does not read as a number.
+inline constexpr char mensaje_cuotas_no_entendidas[] = "Escribí cuántas cuotas son, en números";
 
 // Rules: the book changes only when the result is not a refusal.
 Resultado<Nada> registrar_deuda(Libro& libro, FechaHora fecha, std::string_view acreedor,
@@ -35,6 +40,9 @@ Monto pagado(const Deuda& d);
 Monto valor_cuota(const Deuda& d);
 Monto pendiente(const Deuda& d);
 bool esta_saldada(const Deuda& d);
+// The debts still owing something (`pendiente` above 0), in book order: those the page lists
+// as pending and the sidebar's badge counts.
+std::vector<const Deuda*> deudas_pendientes(const Registros<Deuda>& deudas);
 std::uint32_t cuotas_cubiertas(const Deuda& d);
 std::uint32_t cuota_actual(const Deuda& d);
 Monto a_pagar_ahora(const Deuda& d);

@@ -1,13 +1,17 @@
 #pragma once
-// Showing a file or folder in Windows' file manager. (On Linux the window asks the
-// desktop's file manager over D-Bus.)
-
-#ifdef _WIN32
+// Showing a file or folder in the system's own file manager, where it has one that a program
+// calls (Windows' shell). On Linux the window asks the desktop's file manager over D-Bus.
 
 #include <filesystem>
 #include <string>
 
 namespace tarvelo {
+
+// Asks the system's file manager to show `ruta`, in the background, and returns true; false
+// where the system has no such call (Linux), and the caller asks the desktop.
+bool revelar_con_el_sistema(const std::filesystem::path& ruta);
+
+#ifdef _WIN32
 
 // What the file manager is asked for: open the folder that holds `ruta` with it selected,
 // or open the folder `ruta` itself.
@@ -29,6 +33,6 @@ std::wstring linea_de_explorador(const PedidoRevelar& pedido);
 // with its command line), on a thread of its own: never waits and reports nothing.
 void revelar_en_explorador(const std::filesystem::path& ruta);
 
-}  // namespace tarvelo
-
 #endif
+
+}  // namespace tarvelo

@@ -65,4 +65,9 @@ void revelar_en_explorador(const std::filesystem::path& ruta) {
   }).detach();
 }
 
+bool revelar_con_el_sistema(const std::filesystem::path& ruta) {
+  revelar_en_explorador(ruta);
+  return true;
+}
+
 }  // namespace tarvelo

@@ -1,5 +1,7 @@
 #include "texto/texto.hpp"
 
+#include <algorithm>
+
 #include "texto/unicode.hpp"
 
 namespace tarvelo {
@@ -97,6 +99,17 @@ std::string recortar(std::string_view texto) {
     if (!recortado) break;
   }
   return std::string(texto.substr(inicio, fin - inicio));
+}
+
+bool iguales_sin_mayusculas_ascii(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return minuscula_ascii(x) == minuscula_ascii(y); });
+}
+
+std::string minusculas_ascii(std::string_view texto) {
+  std::string r(texto);
+  for (char& c : r) c = minuscula_ascii(c);
+  return r;
 }
 
 }  // namespace tarvelo

@@ -1,5 +1,6 @@
 #pragma once
-// Code points in UTF-8 text, shared by the trimming and the lower-casing.
+// Code points in UTF-8 text, and UTF-16 on Windows: for the trimming and the lower-casing, the
+// document's reader, the texts of paths and system errors, and the window's cut of long texts.
 
 #include <cstddef>
 #include <string>
@@ -8,10 +9,10 @@
 namespace tarvelo {
 
 // The code point that starts at `texto[i]` and how many bytes it takes; for a byte that
-// starts no well-formed sequence, -1 and the length of the maximal invalid subpart (at
-// least 1), as Unicode recommends for replacing it with one U+FFFD.
+// starts no well-formed sequence, a value past U+10FFFF and the length of the maximal invalid
+// subpart (at least 1), as Unicode recommends for replacing it with one U+FFFD.
 struct PuntoUtf8 {
-  char32_t punto;  // U+FFFF + 1 stands for "invalid"
+  char32_t punto;  // U+10FFFF + 1 stands for "invalid"
   std::size_t largo;
   bool valido() const { return punto <= 0x10FFFF; }
 };

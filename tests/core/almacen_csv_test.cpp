@@ -1,17 +1,16 @@
 #include "almacen/csv.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "comun/fechas_de_prueba.hpp"
+#include "plataforma_ayudas.hpp"
 
 namespace tarvelo {
 namespace {
@@ -45,12 +44,7 @@ std::vector<std::string> filas(const std::string& csv) {
   return lineas;
 }
 
-std::string leer(const fs::path& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
-TEST(ArmarCsv, HeaderAloneForABookWithoutMovements) {
+TEST(ArmarCsv, SoloElEncabezadoParaUnLibroSinMovimientos) {
   Libro l = libro_de_ana_y_juan();
   l.cuentas.push_back(Cuenta{4, "Caja \"grande\"", TipoCuenta::Banco, Persona::Ella});
 
@@ -59,7 +53,7 @@ TEST(ArmarCsv, HeaderAloneForABookWithoutMovements) {
                               "\"Visa (Juan)\";\"Caja \"\"grande\"\" (Ana)\";Prestado;Total\r\n");
 }
 
-TEST(ArmarCsv, EveryKindOfMovementOldestFirst) {
+TEST(ArmarCsv, CadaClaseDeMovimientoDelMasViejoAlMasNuevo) {
   Libro l = libro_de_ana_y_juan();
   // Book order differs from time order on purpose.
   l.gastos.push_back(Gasto{10, FechaHora{dia(2025, 12, 10), 13 * 3600 + 5 * 60 + 59, 0}, "Heladera", "Frávega",
@@ -91,7 +85,7 @@ TEST(ArmarCsv, EveryKindOfMovementOldestFirst) {
   }));
 }
 
-TEST(ArmarCsv, WithoutAccountsEveryLineHasSevenColumnsAndTheTotalStillCountsUnknownAccounts) {
+TEST(ArmarCsv, SinCuentasCadaLineaTieneSieteColumnasYElTotalCuentaLasCuentasDesconocidas) {
   Libro l = libro_nuevo();
   l.cuentas.clear();
   l.gastos.push_back(Gasto{3, momento(HOY_PRUEBA, 9), "Pan", "", {{1, 700}, {99, 500}}, 0});
@@ -100,7 +94,7 @@ TEST(ArmarCsv, WithoutAccountsEveryLineHasSevenColumnsAndTheTotalStillCountsUnkn
                               R"c(16/12/2025;09:00;"Gasto";"Pan";"";"";"12")c" + "\r\n");
 }
 
-TEST(ArmarCsv, TiesKeepBookKindOrderAndTheSubSecondPartDecides) {
+TEST(ArmarCsv, EnUnEmpateSigueElOrdenDeLasClasesDelLibroYDecideLaFraccionDeSegundo) {
   Libro l = libro_nuevo();
   const FechaHora misma = momento(HOY_PRUEBA, 12);
   l.gastos.push_back(Gasto{20, misma, "gasto a la misma hora", "", {{1, 100}}, 0});
@@ -119,7 +113,7 @@ TEST(ArmarCsv, TiesKeepBookKindOrderAndTheSubSecondPartDecides) {
   }));
 }
 
-TEST(ArmarCsv, ManyRowsAtOneTimeKeepBookKindOrder) {
+TEST(ArmarCsv, MuchasFilasDeUnMismoMomentoSiguenElOrdenDeLasClasesDelLibro) {
   // Enough rows that a sort which is not stable reorders them.
   Libro l = libro_nuevo();
   std::vector<std::string> esperado;
@@ -143,7 +137,7 @@ struct CasoCuotas {
 
 class DetalleDeGasto : public testing::TestWithParam<CasoCuotas> {};
 
-TEST_P(DetalleDeGasto, NamesTheInstallmentsOfThePurchasesFirstDebt) {
+TEST_P(DetalleDeGasto, NombraLasCuotasDeLaPrimeraDeudaDeLaCompra) {
   Libro l = libro_de_ana_y_juan();
   l.gastos.push_back(Gasto{10, momento(HOY_PRUEBA), "Heladera", "", {{3, 100}}, 0});
   Id id = 20;
@@ -179,7 +173,7 @@ struct CasoMonto {
 
 class MontoDeAjuste : public testing::TestWithParam<CasoMonto> {};
 
-TEST_P(MontoDeAjuste, HasNoDollarSignNorThousandsPointsAndIsEmptyForZero) {
+TEST_P(MontoDeAjuste, NoLlevaSignoPesosNiPuntosDeMilesYEsVacioEnCero) {
   Libro l = libro_nuevo();
   l.cuentas.pop_back();
   l.ajustes.push_back(Ajuste{3, momento(HOY_PRUEBA), 1, GetParam().monto});
@@ -206,7 +200,7 @@ struct CasoCampo {
 
 class CampoCsv : public testing::TestWithParam<CasoCampo> {};
 
-TEST_P(CampoCsv, QuotesAndGuardsAgainstFormulas) {
+TEST_P(CampoCsv, EntrecomillaYSeCuidaDeLasFormulas) {
   EXPECT_EQ(campo_csv(GetParam().texto), GetParam().celda);
 }
 
@@ -230,20 +224,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCampo{"MontoNegativo", "-1234,56", R"c("-1234,56")c"}, CasoCampo{"IgualEnMedio", "a=b", R"c("a=b")c"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-// A fresh folder under the system's temporary folder, removed afterwards.
 class EscribirCsv : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string plantilla = (fs::temp_directory_path() / "csv-XXXXXX").string();
-    ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
-    carpeta = plantilla;
-  }
-  void TearDown() override { fs::remove_all(carpeta); }
-
-  fs::path carpeta;
+  prueba::CarpetaTemporal temporal;
+  const fs::path& carpeta = temporal.ruta();
 };
 
-TEST_F(EscribirCsv, WritesTheDaysFileAndASecondExportReplacesIt) {
+TEST_F(EscribirCsv, EscribeElArchivoDelDiaYUnaSegundaExportacionLoReemplaza) {
   EXPECT_EQ(nombre_csv(dia(2025, 3, 4)), "tarvelo-2025-03-04.csv");
 
   Libro lleno = libro_nuevo();
@@ -252,17 +239,17 @@ TEST_F(EscribirCsv, WritesTheDaysFileAndASecondExportReplacesIt) {
   auto primera = escribir_csv(carpeta, lleno, HOY_PRUEBA);
   ASSERT_TRUE(primera.ok()) << primera.error().texto();
   EXPECT_EQ(primera.valor(), carpeta / "tarvelo-2025-12-16.csv");
-  EXPECT_EQ(leer(primera.valor()), armar_csv(lleno));
+  EXPECT_EQ(prueba::leer(primera.valor()), armar_csv(lleno));
 
   // Shorter than the first: what was there must not survive past the new end.
   Libro vacio = libro_nuevo();
   auto segunda = escribir_csv(carpeta, vacio, HOY_PRUEBA);
   ASSERT_TRUE(segunda.ok()) << segunda.error().texto();
-  EXPECT_EQ(leer(segunda.valor()), armar_csv(vacio));
+  EXPECT_EQ(prueba::leer(segunda.valor()), armar_csv(vacio));
   EXPECT_EQ(std::distance(fs::directory_iterator(carpeta), fs::directory_iterator()), 1);
 }
 
-TEST_F(EscribirCsv, ARelativeFolderGivesARelativePath) {
+TEST_F(EscribirCsv, UnaCarpetaRelativaDaUnaRutaRelativa) {
   fs::path antes = fs::current_path();
   fs::current_path(carpeta);
   fs::create_directory("datos");
@@ -274,7 +261,7 @@ TEST_F(EscribirCsv, ARelativeFolderGivesARelativePath) {
   EXPECT_TRUE(fs::exists(carpeta / "datos" / "tarvelo-2025-12-16.csv"));
 }
 
-TEST_F(EscribirCsv, AFailedWriteNamesTheSystemsErrorAndTheAdvice) {
+TEST_F(EscribirCsv, UnaEscrituraFallidaNombraElErrorDelSistemaYElConsejo) {
   std::ofstream(carpeta / "archivo") << "x";
   struct {
     fs::path carpeta;

@@ -15,29 +15,16 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
-#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "plataforma/sistema_archivos.hpp"
+#include "plataforma_llamadas_falsas.hpp"
 
 namespace tarvelo::prueba {
-
-enum class Llamada : std::uint8_t {
-  Abrir,
-  Leer,
-  Escribir,
-  Sincronizar,
-  Cerrar,
-  Renombrar,
-  Bloquear,
-  Borrar,
-  Estado,
-  CambiarModo
-};
 
 // The delay that TARVELO_PRUEBA_FSYNC_MS asks for, 0 without it.
 inline std::chrono::milliseconds demora_de_sincronizar_del_entorno() {
@@ -45,12 +32,8 @@ inline std::chrono::milliseconds demora_de_sincronizar_del_entorno() {
   return std::chrono::milliseconds(ms ? std::strtol(ms, nullptr, 10) : 0);
 }
 
-class SistemaFalso : public SistemaArchivos {
+class SistemaFalso : public SistemaArchivos, public LlamadasFalsas<int> {
  public:
-  // The `vez`-th call (from 1) of `llamada` fails with errno `codigo`; a `codigo` of 0
-  // makes a read or a write return 0 bytes instead. A failing close still closes.
-  void fallar(Llamada llamada, int codigo, int vez = 1) { fallos_[{llamada, vez}] = codigo; }
-
   // Every write accepts at most this many bytes.
   std::size_t tope_por_escritura = std::numeric_limits<std::size_t>::max();
   // Every forced write takes this much longer.
@@ -58,7 +41,6 @@ class SistemaFalso : public SistemaArchivos {
   // Runs before every call, with the call's number (from 1) and kind.
   std::function<void(std::size_t, Llamada)> antes_de_cada_llamada;
 
-  std::vector<Llamada> registro;  // every call, in order
   std::set<int> abiertos;         // descriptors opened through here and not closed
   // Opens that would have waited for the other end of a named pipe. Each is made not to
   // wait (it is opened non-blocking), so that the call under test ends and the test reports
@@ -131,15 +113,10 @@ class SistemaFalso : public SistemaArchivos {
   bool falla(Llamada llamada) {
     registro.push_back(llamada);
     if (antes_de_cada_llamada) antes_de_cada_llamada(registro.size(), llamada);
-    const int vez = ++veces_[llamada];
-    const auto f = fallos_.find({llamada, vez});
-    if (f == fallos_.end()) return false;
-    errno = f->second;
-    return true;
+    const std::optional<int> codigo = fallo(llamada);
+    if (codigo) errno = *codigo;
+    return codigo.has_value();
   }
-
-  std::map<std::pair<Llamada, int>, int> fallos_;
-  std::map<Llamada, int> veces_;
 };
 
 }  // namespace tarvelo::prueba

@@ -9,38 +9,20 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <map>
+#include <optional>
 #include <set>
-#include <utility>
 #include <vector>
 
 #include "plataforma/sistema_archivos.hpp"
+#include "plataforma_llamadas_falsas.hpp"
 
 namespace tarvelo::prueba {
 
-enum class Llamada : std::uint8_t {
-  Abrir,
-  Leer,
-  Escribir,
-  Sincronizar,
-  Cerrar,
-  Renombrar,
-  Bloquear,
-  Borrar,
-  Estado,
-  CarpetaConocida,
-};
-
-class SistemaFalso : public SistemaArchivos {
+class SistemaFalso : public SistemaArchivos, public LlamadasFalsas<DWORD> {
  public:
-  // The `vez`-th call (from 1) of `llamada` fails with GetLastError `codigo`; a `codigo` of
-  // 0 makes a read or a write report 0 bytes instead. A failing close still closes.
-  void fallar(Llamada llamada, DWORD codigo, int vez = 1) { fallos_[{llamada, vez}] = codigo; }
-
   // Every write accepts at most this many bytes.
   unsigned long tope_por_escritura = std::numeric_limits<unsigned long>::max();
 
-  std::vector<Llamada> registro;  // every call, in order
   std::set<Descriptor> abiertos;  // handles opened through here and not closed
   std::vector<void*> liberados;   // what was handed to CoTaskMemFree
   std::vector<unsigned long> esperas;
@@ -101,20 +83,15 @@ class SistemaFalso : public SistemaArchivos {
   // Logs the call; when it is one that must fail, sets the error code and says so.
   bool falla(Llamada llamada) {
     registro.push_back(llamada);
-    const int vez = ++veces_[llamada];
-    const auto f = fallos_.find({llamada, vez});
-    if (f == fallos_.end()) return false;
-    SetLastError(f->second);
-    return true;
+    const std::optional<DWORD> codigo = fallo(llamada);
+    if (codigo) SetLastError(*codigo);
+    return codigo.has_value();
   }
   // A read or write that "fails" with code 0 reports no bytes and succeeds.
   static bool cero(unsigned long* n) {
     *n = 0;
     return GetLastError() == 0;
   }
-
-  std::map<std::pair<Llamada, int>, DWORD> fallos_;
-  std::map<Llamada, int> veces_;
 };
 
 }  // namespace tarvelo::prueba

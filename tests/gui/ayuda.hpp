@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "almacen/documento.hpp"
+#include "comun/fechas_de_prueba.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/piezas/lista.hpp"
 #include "ui/piezas/pulsable.hpp"
@@ -25,7 +26,7 @@ namespace prueba {
 using namespace std::chrono_literals;
 
 // Tuesday 16 December 2025, 10:30.
-inline const tarvelo::FechaHora ahora_fijo{tarvelo::Fecha{2025y, std::chrono::December, 16d}, 10 * 3600 + 30 * 60, 0};
+inline constexpr tarvelo::FechaHora ahora_fijo = tarvelo::FECHA_PRUEBA;
 
 // The widget with that element id that is visible inside `raiz`, or null. A list builds
 // only the rows near the screen: the row holding the id is built and scrolled into view.
@@ -102,11 +103,26 @@ inline void pulsar(QWidget* raiz, const QString& id) {
   pulsar(p);
 }
 
-// Shows page `p` and refreshes; then lets the event loop run `espera_ms` when given.
-inline void ir(tarvelo::TarveloApp& app, tarvelo::Pantalla p, int espera_ms = 0) {
+// Runs what the event loop holds now: posted layout requests, the zero-delay timers a refresh
+// starts, and what those post in turn. However busy the machine, the window has then settled;
+// a wait of some milliseconds may end before it has.
+inline void asentar() {
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+// Shows page `p` and refreshes.
+inline void ir(tarvelo::TarveloApp& app, tarvelo::Pantalla p) {
   app.ir_a_pantalla(p);
   app.refrescar();
-  if (espera_ms > 0) QTest::qWait(espera_ms);
+}
+
+// Shows page `p`, refreshes and lets the window settle: the page laid out, its focus placed.
+inline void ir_asentado(tarvelo::TarveloApp& app, tarvelo::Pantalla p) {
+  ir(app, p);
+  asentar();
 }
 
 // What a screen reader is given for `w`.

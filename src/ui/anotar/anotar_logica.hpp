@@ -17,9 +17,7 @@
 
 namespace tarvelo {
 
-inline constexpr std::uint32_t color_prestada = estilo::ambar;
-
-inline constexpr char mensaje_cuotas_no_entendidas[] = "Escribí cuántas cuotas son, en números";
+inline constexpr estilo::Rgb color_prestada = estilo::ambar;
 
 // Newest first; purchases at the same moment keep their book order.
 void ordenar_gastos(std::vector<const Gasto*>& gastos);
@@ -31,7 +29,7 @@ std::vector<const Gasto*> gastos_del_dia(const Registros<Gasto>& gastos, Fecha d
 std::string sufijo_de_cuotas(const Deuda* ligada);
 
 struct PildoraDeParte {
-  std::uint32_t color = 0;
+  estilo::Rgb color = 0;
   std::string texto;
   friend bool operator==(const PildoraDeParte&, const PildoraDeParte&) = default;
 };

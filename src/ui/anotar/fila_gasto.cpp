@@ -89,7 +89,7 @@ class FilaDeGasto : public AltoRecordado {
     total_->setProperty("clase", "total-fila");
     total_->setParent(this);
     const Id id = v.id;
-    editar_ = boton_icono(QStringLiteral("editar-%1").arg(id), iconos::lapiz);
+    editar_ = boton_icono(id_de_editar(id), iconos::lapiz);
     QObject::connect(editar_, &Pulsable::pulsado, &app, [&app, id] { editar_gasto(app, id); });
     editar_->setParent(this);
     borrar_ = boton_borrar(app, Registro{Registro::Tipo::Gasto, id});
@@ -162,6 +162,8 @@ class FilaDeGasto : public AltoRecordado {
 
 }  // namespace
 
+QString id_de_editar(Id gasto) { return QStringLiteral("editar-%1").arg(gasto); }
+
 QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& v) { return new FilaDeGasto(app, v); }
 
 FilasDeGastos::FilasDeGastos(TarveloApp& app, QWidget* lista) : app_(app), lista_(lista) {}
@@ -216,7 +218,7 @@ QString FilasDeGastos::nombre(std::size_t i) const {
 
 bool FilasDeGastos::contiene(std::size_t i, const QString& id) const {
   const Id n = gastos_[i].id;
-  return id == QStringLiteral("editar-%1").arg(n) || id == id_de_borrar({Registro::Tipo::Gasto, n});
+  return id == id_de_editar(n) || id == id_de_borrar({Registro::Tipo::Gasto, n});
 }
 
 }  // namespace tarvelo

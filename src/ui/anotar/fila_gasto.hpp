@@ -14,6 +14,9 @@ namespace tarvelo {
 
 class TarveloApp;
 
+// The id of a purchase row's edit button: "editar-12".
+QString id_de_editar(Id gasto);
+
 QWidget* fila_de_gasto(TarveloApp& app, const VistaDeGasto& vista);
 
 // A list's purchases, in the given order, for a `ListaDeFilas`: rows are built from the

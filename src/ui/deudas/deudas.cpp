@@ -7,8 +7,10 @@
 #include <QLabel>
 
 #include "dinero/dinero.hpp"
+#include "modelo/deudas.hpp"
 #include "ui/deudas/deudas_acciones.hpp"
 #include "ui/deudas/deudas_logica.hpp"
+#include "ui/deudas/ficha_deuda.hpp"
 #include "ui/deudas/form_pago.hpp"
 #include "ui/deudas/lista_deudas.hpp"
 #include "ui/deudas/nueva_deuda.hpp"
@@ -82,7 +84,7 @@ class PaginaDeudas : public Pagina {
     // or to what is nearest when that debt is paid off.
     const std::optional<Id> pagando = app_.form_deuda.pagando;
     if (pagando_ && !pagando && form_pago_->isVisible()) {
-      devolver_foco_al_cerrar(form_pago_, pendientes_->parentWidget(), QStringLiteral("pagar-%1").arg(*pagando_));
+      devolver_foco_al_cerrar(form_pago_, pendientes_->parentWidget(), id_de_pagar(*pagando_));
     }
     pagando_ = pagando;
     filas_pendientes_->poner(pendientes);

@@ -27,7 +27,7 @@ void ordenar_por(std::vector<const Deuda*>& deudas, Clave clave, Comparar antes)
   for (std::size_t i = 0; i < deudas.size(); ++i) deudas[i] = con_clave[i].second;
 }
 
-std::uint32_t color_de_urgencia(Urgencia u) {
+estilo::Rgb color_de_urgencia(Urgencia u) {
   switch (u) {
     case Urgencia::Vencida: return estilo::rojo;
     case Urgencia::Cerca: return estilo::ambar;
@@ -37,14 +37,6 @@ std::uint32_t color_de_urgencia(Urgencia u) {
 }
 
 }  // namespace
-
-std::vector<const Deuda*> deudas_pendientes(const Registros<Deuda>& deudas) {
-  std::vector<const Deuda*> r;
-  for (const Deuda& d : deudas) {
-    if (pendiente(d) > 0) r.push_back(&d);
-  }
-  return r;
-}
 
 std::vector<const Deuda*> deudas_saldadas(const Registros<Deuda>& deudas) {
   std::vector<const Deuda*> r;
@@ -153,12 +145,12 @@ Resultado<DatosDeuda> leer_deuda_escrita(const DeudaEscrita& e, Fecha hoy) {
     d.entro_a = e.entro_a;
     return d;
   }
-  const Resultado<std::uint32_t> n = leer_entero(e.cuotas, 0, "Escribí cuántas cuotas son, en números");
+  const Resultado<std::uint32_t> n = leer_entero(e.cuotas, 0, mensaje_cuotas_no_entendidas);
   if (!n) return Rechazo{n.error()};
   if (*n == 0) return Rechazo{"Escribí cuántas cuotas son"};
   const Resultado<std::uint32_t> k = leer_entero(e.cuota_actual, 1, "Escribí en qué cuota vas, en números");
   if (!k) return Rechazo{k.error()};
-  if (*k == 0) return Rechazo{fmt::format("La cuota en la que vas tiene que ser de 1 a {}", *n)};
+  if (*k == 0) return Rechazo{mensaje_cuota_actual_fuera_de_rango(*n)};
   d.cuotas = *n;
   d.cuotas_previas = *k - 1;
   d.monto = multiplicar(*monto, static_cast<Monto>(*n));

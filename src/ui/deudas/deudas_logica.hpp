@@ -12,6 +12,7 @@
 
 #include "fechas/fechas.hpp"
 #include "modelo/cuentas.hpp"
+#include "modelo/deudas.hpp"
 #include "modelo/libro.hpp"
 #include "base/resultado.hpp"
 #include "ui/piezas/colores.hpp"
@@ -19,13 +20,10 @@
 
 namespace tarvelo {
 
-inline constexpr std::uint32_t color_pagada = estilo::verde;
-inline constexpr std::uint32_t color_gris = estilo::gris_leyenda;
+inline constexpr estilo::Rgb color_pagada = estilo::verde;
+inline constexpr estilo::Rgb color_gris = estilo::gris_leyenda;
 inline constexpr std::size_t saldadas_a_mostrar = 30;
 
-// The debts still owing something (`pendiente` above 0), in book order. The sidebar's
-// badge uses this very filter.
-std::vector<const Deuda*> deudas_pendientes(const Registros<Deuda>& deudas);
 // The debts paid off exactly, in book order.
 std::vector<const Deuda*> deudas_saldadas(const Registros<Deuda>& deudas);
 
@@ -47,12 +45,12 @@ struct VistaDePago {
 struct VistaDeDeuda {
   Id id = 0;
   bool saldada = false;
-  std::optional<std::uint32_t> punto;  // only for a card debt
+  std::optional<estilo::Rgb> punto;  // only for a card debt
   std::string titulo;
   std::string subtitulo;
   std::string cuotas;  // empty: no installments line
   std::string estado;
-  std::uint32_t color_estado = color_gris;
+  estilo::Rgb color_estado = color_gris;
   std::string monto;
   std::string de_total;  // "de $12.000", empty when not shown
   bool se_puede_borrar = false;

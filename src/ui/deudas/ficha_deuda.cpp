@@ -23,7 +23,7 @@ namespace {
 class FilaDePago : public QWidget {
  public:
   FilaDePago(TarveloApp& app, const VistaDePago& v, int alto) {
-    setObjectName(QStringLiteral("fila-pago-%1").arg(v.id));
+    setObjectName(id_de_fila_de_pago(v.id));
     setFixedHeight(alto);
     auto* l = fila(this, rem(0.5));
     l->setContentsMargins(2 + rem(0.75), 0, 0, 0);
@@ -39,8 +39,21 @@ class FilaDePago : public QWidget {
 
 }  // namespace
 
+QString id_de_ficha(Id deuda) { return QStringLiteral("deuda-%1").arg(deuda); }
+QString id_de_titulo(Id deuda) { return QStringLiteral("titulo-%1").arg(deuda); }
+QString id_de_subtitulo(Id deuda) { return QStringLiteral("subtitulo-%1").arg(deuda); }
+QString id_de_estado(Id deuda) { return QStringLiteral("estado-%1").arg(deuda); }
+QString id_de_lo_que_debe(Id deuda) { return QStringLiteral("debe-%1").arg(deuda); }
+QString id_de_pagar(Id deuda) { return QStringLiteral("pagar-%1").arg(deuda); }
+QString id_de_fila_de_pago(Id pago) { return QStringLiteral("fila-pago-%1").arg(pago); }
+
+std::array<QString, 6> ids_de_ficha(Id deuda) {
+  return {id_de_ficha(deuda),  id_de_titulo(deuda),      id_de_subtitulo(deuda),
+          id_de_estado(deuda), id_de_lo_que_debe(deuda), id_de_pagar(deuda)};
+}
+
 FichaDeDeuda::FichaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_fila) : vista_(v) {
-  setObjectName(QStringLiteral("deuda-%1").arg(v.id));
+  setObjectName(id_de_ficha(v.id));
   setProperty("clase", "seccion");
   columna_ = columna(this, rem(0.5));
   columna_->setContentsMargins(rem(1), rem(1), rem(1), rem(1));
@@ -56,11 +69,11 @@ FichaDeDeuda::FichaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_f
   auto* lt = fila(linea_titulo, rem(0.375));
   if (v.punto) lt->addWidget(punto(*v.punto));
   auto* titulo_deuda = new LineaRecortada(q(v.titulo), "titulo");
-  titulo_deuda->setObjectName(QStringLiteral("titulo-%1").arg(v.id));
+  titulo_deuda->setObjectName(id_de_titulo(v.id));
   lt->addWidget(titulo_deuda, 1);
   ld->addWidget(linea_titulo);
   auto* subtitulo = new LineaRecortada(q(v.subtitulo), "leyenda");
-  subtitulo->setObjectName(QStringLiteral("subtitulo-%1").arg(v.id));
+  subtitulo->setObjectName(id_de_subtitulo(v.id));
   // "Desde …" stays whole: a long reason is cut before it.
   const QString sub = q(v.subtitulo);
   if (const auto punto_medio = sub.lastIndexOf(QStringLiteral(" · ")); punto_medio >= 0) {
@@ -73,7 +86,7 @@ FichaDeDeuda::FichaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_f
     ld->addWidget(cuotas);
   }
   auto* estado = new LineaRecortada(q(v.estado), "leyenda");
-  estado->setObjectName(QStringLiteral("estado-%1").arg(v.id));
+  estado->setObjectName(id_de_estado(v.id));
   poner_tono(estado, v.color_estado);
   ld->addWidget(estado);
   lc->addWidget(datos, 1);
@@ -81,13 +94,13 @@ FichaDeDeuda::FichaDeDeuda(TarveloApp& app, const VistaDeDeuda& v, int alto_de_f
   auto* cifras = new QWidget;
   auto* lm = columna(cifras, 0);
   QLabel* monto = titulo(q(v.monto));
-  monto->setObjectName(QStringLiteral("debe-%1").arg(v.id));
+  monto->setObjectName(id_de_lo_que_debe(v.id));
   lm->addWidget(monto, 0, Qt::AlignRight);
   if (!v.de_total.empty()) lm->addWidget(leyenda(q(v.de_total)), 0, Qt::AlignRight);
   lc->addWidget(cifras, 0, Qt::AlignVCenter);
 
   if (!v.saldada) {
-    pagar_ = boton_secundario(QStringLiteral("pagar-%1").arg(v.id), QStringLiteral("Pagar"));
+    pagar_ = boton_secundario(id_de_pagar(v.id), QStringLiteral("Pagar"));
     pagar_->setAccessibleDescription(que_es);
     const Id id = v.id;
     QObject::connect(pagar_, &Pulsable::pulsado, &app, [&app, id] { abrir_pago(app, id); });

@@ -4,6 +4,7 @@
 // end in "…"), so a card's height follows from its shape alone and a long list can be laid
 // out without building it.
 
+#include <array>
 #include <vector>
 
 #include <QFrame>
@@ -36,6 +37,18 @@ class FichaDeDeuda : public QFrame {
   Pulsable* pagar_ = nullptr;
   QWidget* form_ = nullptr;
 };
+
+// The element ids of a debt's card, each written once: the card sets them, and the list finds
+// the card that holds one without building it.
+QString id_de_ficha(Id deuda);         // "deuda-7"
+QString id_de_titulo(Id deuda);        // "titulo-7"
+QString id_de_subtitulo(Id deuda);     // "subtitulo-7"
+QString id_de_estado(Id deuda);        // "estado-7"
+QString id_de_lo_que_debe(Id deuda);   // "debe-7"
+QString id_de_pagar(Id deuda);         // "pagar-7"
+QString id_de_fila_de_pago(Id pago);   // "fila-pago-9"
+// The ids above of one card, but its payments' and its delete button's.
+std::array<QString, 6> ids_de_ficha(Id deuda);
 
 // The card of one debt as `vista` reads; its payment rows are `alto_de_fila` high.
 FichaDeDeuda* ficha_de_deuda(TarveloApp& app, const VistaDeDeuda& vista, int alto_de_fila);

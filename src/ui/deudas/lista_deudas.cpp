@@ -116,13 +116,13 @@ QString FilasDeDeudas::nombre(std::size_t i) const {
 
 bool FilasDeDeudas::contiene(std::size_t i, const QString& id) const {
   const Id n = deudas_[i].id;
-  for (const char* forma : {"deuda-%1", "pagar-%1", "estado-%1", "debe-%1"}) {
-    if (id == QString::fromLatin1(forma).arg(n)) return true;
+  for (const QString& suyo : ids_de_ficha(n)) {
+    if (id == suyo) return true;
   }
   if (id == id_de_borrar({Registro::Tipo::Deuda, n})) return true;
   if (const Deuda* d = deuda_de(i)) {
     for (const Pago& p : d->pagos) {
-      if (id == QStringLiteral("fila-pago-%1").arg(p.id) || id == id_de_borrar({Registro::Tipo::Pago, p.id})) return true;
+      if (id == id_de_fila_de_pago(p.id) || id == id_de_borrar({Registro::Tipo::Pago, p.id})) return true;
     }
   }
   return false;

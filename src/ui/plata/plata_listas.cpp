@@ -27,7 +27,7 @@ using estilo::rem;
 
 namespace {
 
-QLabel* cifra(const QString& texto, std::uint32_t color, const char* clase) {
+QLabel* cifra(const QString& texto, estilo::Rgb color, const char* clase) {
   QLabel* l = texto_plano(texto);
   l->setProperty("clase", clase);
   poner_tono(l, color);

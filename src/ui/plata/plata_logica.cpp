@@ -17,7 +17,7 @@ bool con_plata(const Libro& libro, Id cuenta) {
   return c != nullptr && c->tipo != TipoCuenta::Tarjeta;
 }
 
-std::uint32_t color_de_signo(Monto m) { return m < 0 ? estilo::rojo : estilo::verde; }
+estilo::Rgb color_de_signo(Monto m) { return m < 0 ? estilo::rojo : estilo::verde; }
 
 }  // namespace
 

@@ -51,7 +51,7 @@ struct VistaDeCuenta {
   std::string nombre;  // as stored
   bool tarjeta = false;
   std::string figura;  // "Deben $1", "Sin deuda", the balance or "sin cargar"
-  std::uint32_t color = 0;
+  estilo::Rgb color = 0;
   friend bool operator==(const VistaDeCuenta&, const VistaDeCuenta&) = default;
 };
 
@@ -74,8 +74,8 @@ struct FilaMovimiento {
   std::string detalle;
   Monto monto = 0;
   FechaHora fecha;
-  std::uint32_t color_punto = 0;
-  std::uint32_t color_monto = 0;
+  estilo::Rgb color_punto = 0;
+  estilo::Rgb color_monto = 0;
   friend bool operator==(const FilaMovimiento&, const FilaMovimiento&) = default;
 };
 

@@ -14,9 +14,9 @@
 
 namespace tarvelo {
 
-inline constexpr std::uint32_t color_barra_vacia = estilo::gris_linea;
-inline constexpr std::uint32_t color_barra_hoy = estilo::ambar;
-inline constexpr std::uint32_t color_barra = estilo::violeta;
+inline constexpr estilo::Rgb color_barra_vacia = estilo::gris_linea;
+inline constexpr estilo::Rgb color_barra_hoy = estilo::ambar;
+inline constexpr estilo::Rgb color_barra = estilo::violeta;
 inline constexpr int alto_maximo_de_barra = 90;
 inline constexpr int ancho_maximo_de_barra = 34;
 
@@ -41,7 +41,7 @@ Monto escala_del_grafico(const std::vector<std::pair<Fecha, Monto>>& dias);
 // One column of the chart as drawn.
 struct ColumnaDelDia {
   int alto = 2;                      // px
-  std::uint32_t color = color_barra_vacia;
+  estilo::Rgb color = color_barra_vacia;
   std::string monto;                 // above the bar, weeks only: the amount, or one space for 0
   std::string rotulo;                // under the bar: the short date, or the day number every five days
   friend bool operator==(const ColumnaDelDia&, const ColumnaDelDia&) = default;

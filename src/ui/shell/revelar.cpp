@@ -5,31 +5,17 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
-#ifdef _WIN32
 #include "plataforma/revelar.hpp"
-#endif
+#include "plataforma/texto_de_ruta.hpp"
 
 namespace tarvelo {
 
-QString a_qstring(const std::filesystem::path& ruta) {
-#ifdef _WIN32
-  return QString::fromStdWString(ruta.wstring());
-#else
-  return QFile::decodeName(QByteArray::fromStdString(ruta.native()));
-#endif
-}
+QString a_qstring(const std::filesystem::path& ruta) { return QString::fromStdString(texto_de_ruta(ruta)); }
 
-std::filesystem::path a_ruta(const QString& texto) {
-#ifdef _WIN32
-  return std::filesystem::path(texto.toStdWString());
-#else
-  return std::filesystem::path(QFile::encodeName(texto).toStdString());
-#endif
-}
+std::filesystem::path a_ruta(const QString& texto) { return ruta_de_texto(texto.toStdString()); }
 
 QString uri_de_archivo(const std::filesystem::path& ruta) {
   const QFileInfo item(a_qstring(ruta));
@@ -37,10 +23,7 @@ QString uri_de_archivo(const std::filesystem::path& ruta) {
 }
 
 void revelar(const std::filesystem::path& ruta) {
-#ifdef _WIN32
-  revelar_en_explorador(ruta);
-  return;
-#endif
+  if (revelar_con_el_sistema(ruta)) return;
   const QFileInfo item(a_qstring(ruta));
   const QUrl carpeta = QUrl::fromLocalFile(item.isDir() ? item.absoluteFilePath() : item.absolutePath());
   QDBusConnection bus = QDBusConnection::sessionBus();

@@ -19,4 +19,7 @@ constexpr FechaHora momento(Fecha f, unsigned h = 0, unsigned min = 0) {
 // A Tuesday.
 inline constexpr Fecha HOY_PRUEBA = dia(2025, 12, 16);
 
+// The moment the tests stand at: that Tuesday, 10:30.
+inline constexpr FechaHora FECHA_PRUEBA = momento(HOY_PRUEBA, 10, 30);
+
 }  // namespace tarvelo

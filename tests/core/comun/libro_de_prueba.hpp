@@ -11,8 +11,6 @@
 
 namespace tarvelo {
 
-inline const FechaHora FECHA_PRUEBA = momento(HOY_PRUEBA, 10, 30);
-
 inline Id con_cuenta(Libro& l, std::string nombre, TipoCuenta tipo, Persona dueno) {
   const Id id = nuevo_id(l);
   l.cuentas.push_back(Cuenta{id, std::move(nombre), tipo, dueno});

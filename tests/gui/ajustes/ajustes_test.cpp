@@ -120,9 +120,9 @@ class AjustesTest : public QObject {
   void un_nombre_vacio_no_se_guarda_data() {
     QTest::addColumn<QString>("ella");
     QTest::addColumn<QString>("yo");
-    QTest::newRow("hers empty") << "" << "Juan";
-    QTest::newRow("mine only blanks") << "Ana" << QStringLiteral(" \t\u00A0");
-    QTest::newRow("both empty") << "" << "";
+    QTest::newRow("el de ella vacío") << "" << "Juan";
+    QTest::newRow("el mío solo espacios") << "Ana" << QStringLiteral(" \t\u00A0");
+    QTest::newRow("los dos vacíos") << "" << "";
   }
   void un_nombre_vacio_no_se_guarda() {
     QFETCH(QString, ella);
@@ -159,11 +159,11 @@ class AjustesTest : public QObject {
     QTest::addColumn<QString>("user_dirs");   // the user-dirs file, none when empty
     QTest::addColumn<QString>("descargas");   // the folder to make under the home, none when empty
     QTest::addColumn<bool>("a_descargas");    // whether the file goes there
-    QTest::newRow("Downloads") << "" << "Downloads" << true;
-    QTest::newRow("the folder user-dirs names")
+    QTest::newRow("Descargas") << "" << "Downloads" << true;
+    QTest::newRow("la carpeta que nombra user-dirs")
         << R"(XDG_DOWNLOAD_DIR="$HOME/Mis descargas ñ")" << "Mis descargas ñ" << true;
-    QTest::newRow("a fresh account: no Downloads folder") << "" << "" << false;
-    QTest::newRow("user-dirs names a missing folder") << R"(XDG_DOWNLOAD_DIR="$HOME/Bajadas")" << "Downloads" << false;
+    QTest::newRow("una cuenta nueva: sin carpeta de descargas") << "" << "" << false;
+    QTest::newRow("user-dirs nombra una carpeta que no existe") << R"(XDG_DOWNLOAD_DIR="$HOME/Bajadas")" << "Downloads" << false;
   }
   void exportar_va_a_descargas_o_a_la_carpeta_de_datos() {
     QFETCH(QString, user_dirs);

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "ayuda.hpp"
+#include "comun/registros_de_prueba.hpp"
 #include "modelo/libro.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/anotar/form_gasto.hpp"
@@ -46,13 +47,9 @@ inline void agregar_cuenta(tarvelo::TarveloApp& app, tarvelo::Id id, const char*
 // The debt that purchase `gasto` created: `monto` owed to `acreedor` in `cuotas` installments.
 inline tarvelo::Deuda deuda_de_gasto(tarvelo::Id id, tarvelo::Id gasto, const char* acreedor, tarvelo::Monto monto,
                                      std::uint32_t cuotas) {
-  tarvelo::Deuda d;
-  d.id = id;
+  tarvelo::Deuda d = tarvelo::deuda(id, monto, std::nullopt, cuotas, acreedor);
   d.fecha = ahora_fijo;
-  d.acreedor = acreedor;
-  d.monto = monto;
   d.gasto_id = gasto;
-  d.cuotas = cuotas;
   return d;
 }
 

@@ -1,8 +1,9 @@
 // The figures and texts of "Anotar" that need no window.
 #include <QtTest>
 
-#include "../core/comun/fechas_de_prueba.hpp"
+#include "comun/registros_de_prueba.hpp"
 #include "modelo/cuentas.hpp"
+#include "modelo/deudas.hpp"
 #include "modelo/gastos.hpp"
 #include "modelo/libro.hpp"
 #include "modelo/movimientos.hpp"
@@ -11,15 +12,6 @@
 using namespace tarvelo;
 
 namespace {
-
-Gasto gasto(Id id, FechaHora fecha) {
-  Gasto g;
-  g.id = id;
-  g.fecha = fecha;
-  g.detalle = "algo";
-  g.salio = {{1, 100}};
-  return g;
-}
 
 std::vector<Id> ids(const std::vector<const Gasto*>& gastos) {
   std::vector<Id> v;
@@ -51,7 +43,7 @@ class AnotarLogica : public QObject {
     QTest::newRow("vacío es una") << "" << true << 1u;
     QTest::newRow("número") << "12" << true << 12u;
     QTest::newRow("con más") << "+3" << true << 3u;
-    QTest::newRow("cero pasa al rule") << "0" << true << 0u;
+    QTest::newRow("cero pasa a la regla") << "0" << true << 0u;
     QTest::newRow("máximo de 32 bits") << "4294967295" << true << 4294967295u;
     QTest::newRow("no entra en 32 bits") << "4294967296" << false << 0u;
     QTest::newRow("menos") << "-3" << false << 0u;

@@ -112,25 +112,19 @@ class DeudasAccionesTest : public QObject {
     QTest::addColumn<QString>("actual");
     QTest::addColumn<QString>("mensaje");
     QTest::addColumn<bool>("por_borrar_queda");
-    // Not understood: the form's own reading refuses.
-    QTest::newRow("amount") << "Carlos" << false << "12x" << "" << "" << "" << q("No entiendo el monto «12x»") << true;
-    QTest::newRow("due date") << "Carlos" << false << "10" << "32/1" << "" << ""
-                              << q("No entiendo la fecha «32/1». Usá día/mes") << true;
-    QTest::newRow("count not a number") << "Carlos" << true << "10" << "" << "-3" << ""
-                                        << q("Escribí cuántas cuotas son, en números") << true;
-    QTest::newRow("count empty, though the hint reads 12") << "Carlos" << true << "10" << "" << "" << ""
-                                                           << q("Escribí cuántas cuotas son") << true;
-    QTest::newRow("count zero") << "Carlos" << true << "10" << "" << "+0" << "" << q("Escribí cuántas cuotas son") << true;
-    QTest::newRow("current not a number") << "Carlos" << true << "10" << "" << "3" << "1 2"
-                                          << q("Escribí en qué cuota vas, en números") << true;
-    QTest::newRow("current zero") << "Carlos" << true << "10" << "" << "3" << "0"
-                                  << q("La cuota en la que vas tiene que ser de 1 a 3") << true;
+    // Not understood: the form's own reading refuses, and an armed delete stays armed. (Each
+    // refusal of the reading is checked on its own by deudas_logica_test.)
+    QTest::newRow("el monto no se entiende") << "Carlos" << false << "12x" << "" << "" << ""
+                                             << q("No entiendo el monto «12x»") << true;
+    // The hint in an empty count is not read as a count.
+    QTest::newRow("cuotas vacías, aunque la pista diga 12") << "Carlos" << true << "10" << "" << "" << ""
+                                                            << q("Escribí cuántas cuotas son") << true;
     // Understood, and refused by the rule.
-    QTest::newRow("nobody") << "  " << false << "10" << "" << "" << "" << q("Escribí a quién le debés") << false;
-    QTest::newRow("empty amount") << "Carlos" << false << "" << "" << "" << "" << q("Poné cuánto debés") << false;
-    QTest::newRow("current beyond the count") << "Carlos" << true << "10" << "" << "3" << "4"
+    QTest::newRow("nadie") << "  " << false << "10" << "" << "" << "" << q("Escribí a quién le debés") << false;
+    QTest::newRow("monto vacío") << "Carlos" << false << "" << "" << "" << "" << q("Poné cuánto debés") << false;
+    QTest::newRow("la cuota actual pasa de las cuotas") << "Carlos" << true << "10" << "" << "3" << "4"
                                               << q("La cuota en la que vas tiene que ser de 1 a 3") << false;
-    QTest::newRow("too many installments") << "Carlos" << true << "10" << "" << "100" << ""
+    QTest::newRow("demasiadas cuotas") << "Carlos" << true << "10" << "" << "100" << ""
                                            << q("Las cuotas van de 1 a 99") << false;
   }
   void lo_rechazado_deja_el_form() {
@@ -240,9 +234,9 @@ class DeudasAccionesTest : public QObject {
     QTest::addColumn<QString>("monto");
     QTest::addColumn<QString>("mensaje");
     QTest::addColumn<bool>("por_borrar_queda");
-    QTest::newRow("not an amount") << "diez" << q("No entiendo el monto «diez»") << true;
-    QTest::newRow("empty") << "" << q("Poné cuánto pagaste") << false;
-    QTest::newRow("more than owed") << "10,01" << q("Solo quedan $10") << false;
+    QTest::newRow("no es un monto") << "diez" << q("No entiendo el monto «diez»") << true;
+    QTest::newRow("vacío") << "" << q("Poné cuánto pagaste") << false;
+    QTest::newRow("más de lo que se debe") << "10,01" << q("Solo quedan $10") << false;
   }
   void un_pago_rechazado_deja_el_form_abierto() {
     QFETCH(QString, monto);

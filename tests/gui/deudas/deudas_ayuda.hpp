@@ -5,24 +5,14 @@
 #include <QScrollArea>
 
 #include "anotar/anotar_ayuda.hpp"
+#include "comun/registros_de_prueba.hpp"
 #include "ui/shell/app.hpp"
 
 namespace prueba {
 
 using namespace std::chrono_literals;
 
-// A debt of `monto` cents owed to `acreedor`, recorded on 1 December 2025 at 9:00.
-inline tarvelo::Deuda deuda(tarvelo::Id id, tarvelo::Monto monto, std::optional<tarvelo::Fecha> vence = std::nullopt,
-                            std::uint32_t cuotas = 1, const char* acreedor = "Carlos") {
-  tarvelo::Deuda d;
-  d.id = id;
-  d.fecha = tarvelo::FechaHora{tarvelo::Fecha{2025y, std::chrono::December, 1d}, 9 * 3600, 0};
-  d.acreedor = acreedor;
-  d.monto = monto;
-  d.vence = vence;
-  d.cuotas = cuotas;
-  return d;
-}
+using tarvelo::deuda;
 
 inline void pagar(tarvelo::Deuda& d, tarvelo::Id id, tarvelo::Monto monto, tarvelo::Id de = 1) {
   d.pagos.push_back(tarvelo::Pago{id, ahora_fijo, monto, de});

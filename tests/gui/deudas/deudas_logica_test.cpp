@@ -1,7 +1,7 @@
 // The figures and texts of "Deudas" that need no window.
 #include <QtTest>
 
-#include "../core/comun/fechas_de_prueba.hpp"
+#include "comun/registros_de_prueba.hpp"
 #include "modelo/deudas.hpp"
 #include "modelo/libro.hpp"
 #include "ui/deudas/deudas_logica.hpp"
@@ -10,17 +10,6 @@
 using namespace tarvelo;
 
 namespace {
-
-Deuda deuda(Id id, Monto monto, std::optional<Fecha> vence = std::nullopt, std::uint32_t cuotas = 1) {
-  Deuda d;
-  d.id = id;
-  d.fecha = momento(dia(2025, 12, 1), 9);
-  d.acreedor = "Carlos";
-  d.monto = monto;
-  d.vence = vence;
-  d.cuotas = cuotas;
-  return d;
-}
 
 void pagar(Deuda& d, Monto monto, Id de = 1) { d.pagos.push_back(Pago{d.id + 100 + d.pagos.size(), momento(HOY_PRUEBA, 8), monto, de}); }
 
@@ -52,15 +41,15 @@ class DeudasLogica : public QObject {
     QTest::addColumn<QString>("cuotas");
     QTest::addColumn<QString>("leyenda");
     const QString pista = "Si recién empieza, la que pagan ahora es la 1. Si ya pagaron 3, es la 4.";
-    QTest::newRow("both typed") << "1.000" << "12" << "Total de las cuotas: $12.000";
-    QTest::newRow("a plus sign") << "1.000" << "+2" << "Total de las cuotas: $2.000";
-    QTest::newRow("a minus sign reads below 1") << "1.000" << "-2" << pista;
-    QTest::newRow("no count") << "1.000" << "" << pista;
-    QTest::newRow("count of 0") << "1.000" << "0" << pista;
-    QTest::newRow("count not a number") << "1.000" << "12a" << pista;
-    QTest::newRow("no amount") << "" << "12" << pista;
-    QTest::newRow("amount not read") << "mil" << "12" << pista;
-    QTest::newRow("count beyond 64 bits") << "1.000" << "99999999999999999999" << pista;
+    QTest::newRow("los dos escritos") << "1.000" << "12" << "Total de las cuotas: $12.000";
+    QTest::newRow("con signo más") << "1.000" << "+2" << "Total de las cuotas: $2.000";
+    QTest::newRow("con signo menos es menos de 1") << "1.000" << "-2" << pista;
+    QTest::newRow("sin cuotas") << "1.000" << "" << pista;
+    QTest::newRow("cero cuotas") << "1.000" << "0" << pista;
+    QTest::newRow("las cuotas no son un número") << "1.000" << "12a" << pista;
+    QTest::newRow("sin monto") << "" << "12" << pista;
+    QTest::newRow("el monto no se entiende") << "mil" << "12" << pista;
+    QTest::newRow("cuotas de más de 64 bits") << "1.000" << "99999999999999999999" << pista;
   }
   void leyenda_de_cuotas() {
     QFETCH(QString, monto);
@@ -112,20 +101,20 @@ class DeudasLogica : public QObject {
     QTest::addColumn<QString>("cuotas");
     Deuda saldada = deuda(1, 900, dia(2025, 12, 1), 3);
     pagar(saldada, 900);
-    QTest::newRow("paid off") << saldada << "Pagada" << uint(color_pagada) << "3 cuotas pagadas · $3 cada una";
-    QTest::newRow("due today") << deuda(1, 100, HOY_PRUEBA) << "Vence hoy" << uint(estilo::ambar) << "";
-    QTest::newRow("due yesterday") << deuda(1, 100, dia(2025, 12, 15)) << "Venció ayer (lun 15/12)"
+    QTest::newRow("pagada") << saldada << "Pagada" << uint(color_pagada) << "3 cuotas pagadas · $3 cada una";
+    QTest::newRow("vence hoy") << deuda(1, 100, HOY_PRUEBA) << "Vence hoy" << uint(estilo::ambar) << "";
+    QTest::newRow("venció ayer") << deuda(1, 100, dia(2025, 12, 15)) << "Venció ayer (lun 15/12)"
                                    << uint(estilo::rojo) << "";
-    QTest::newRow("far away") << deuda(1, 100, dia(2026, 1, 24)) << "Vence el 24/01/2026" << uint(color_gris) << "";
-    QTest::newRow("no due date, installments") << deuda(1, 1200, std::nullopt, 12) << "Sin fecha de pago"
+    QTest::newRow("lejos") << deuda(1, 100, dia(2026, 1, 24)) << "Vence el 24/01/2026" << uint(color_gris) << "";
+    QTest::newRow("sin fecha, en cuotas") << deuda(1, 1200, std::nullopt, 12) << "Sin fecha de pago"
                                                << uint(color_gris) << "Cuota 1 de 12 · $1 cada una";
     Deuda siguiente = deuda(1, 1200, dia(2025, 11, 20), 12);
     pagar(siguiente, 100);
-    QTest::newRow("next installment, not the first due date")
+    QTest::newRow("la próxima cuota, no el primer vencimiento")
         << siguiente << "Próxima: Vence en 4 días (sáb 20/12)" << uint(estilo::ambar) << "Cuota 2 de 12 · $1 cada una";
     Deuda una = deuda(1, 1000, dia(2025, 12, 10));
     pagar(una, 400);
-    QTest::newRow("a single payment stays on its date") << una << "Venció hace 6 días (mié 10/12)" << uint(estilo::rojo)
+    QTest::newRow("un solo pago se queda en su fecha") << una << "Venció hace 6 días (mié 10/12)" << uint(estilo::rojo)
                                                          << "";
   }
   void estado_de_la_tarjeta() {
@@ -186,14 +175,14 @@ class DeudasLogica : public QObject {
     QTest::addColumn<QString>("cuotas");
     QTest::addColumn<QString>("actual");
     QTest::addColumn<QString>("mensaje");
-    QTest::newRow("amount first") << "abc" << "nunca" << "x" << "x" << "No entiendo el monto «abc»";
-    QTest::newRow("then the due date") << "10" << "31/11" << "x" << "x"
+    QTest::newRow("primero el monto") << "abc" << "nunca" << "x" << "x" << "No entiendo el monto «abc»";
+    QTest::newRow("después la fecha") << "10" << "31/11" << "x" << "x"
                                        << "No entiendo la fecha «31/11». Usá día/mes";
-    QTest::newRow("count not a number") << "10" << "" << "-3" << "x" << "Escribí cuántas cuotas son, en números";
-    QTest::newRow("count empty") << "10" << "" << "" << "x" << "Escribí cuántas cuotas son";
-    QTest::newRow("count zero") << "10" << "" << "0" << "x" << "Escribí cuántas cuotas son";
-    QTest::newRow("current not a number") << "10" << "" << "12" << "cuarta" << "Escribí en qué cuota vas, en números";
-    QTest::newRow("current zero") << "10" << "" << "12" << "0" << "La cuota en la que vas tiene que ser de 1 a 12";
+    QTest::newRow("las cuotas no son un número") << "10" << "" << "-3" << "x" << "Escribí cuántas cuotas son, en números";
+    QTest::newRow("cuotas vacías") << "10" << "" << "" << "x" << "Escribí cuántas cuotas son";
+    QTest::newRow("cuotas en cero") << "10" << "" << "0" << "x" << "Escribí cuántas cuotas son";
+    QTest::newRow("la cuota actual no es un número") << "10" << "" << "12" << "cuarta" << "Escribí en qué cuota vas, en números";
+    QTest::newRow("la cuota actual en cero") << "10" << "" << "12" << "0" << "La cuota en la que vas tiene que ser de 1 a 12";
   }
   void leer_deuda_escrita_rechaza() {
     QFETCH(QString, monto);

@@ -16,10 +16,10 @@ class CamposTest : public QObject {
   void leer_texto_recorta_los_blancos_data() {
     QTest::addColumn<QString>("escrito");
     QTest::addColumn<QString>("leido");
-    QTest::newRow("two spaces around, inner kept") << "  café  con leche  " << "café  con leche";
-    QTest::newRow("tabs, no-break and em spaces") << QStringLiteral("\t\u00A0x y\u2003\u3000") << "x y";
-    QTest::newRow("only blanks") << QStringLiteral(" \t\u00A0\u2028 ") << "";
-    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("dos espacios alrededor, el de adentro queda") << "  café  con leche  " << "café  con leche";
+    QTest::newRow("tabuladores, espacios duros y largos") << QStringLiteral("\t\u00A0x y\u2003\u3000") << "x y";
+    QTest::newRow("solo espacios") << QStringLiteral(" \t\u00A0\u2028 ") << "";
+    QTest::newRow("nada") << "" << "";
   }
   void leer_texto_recorta_los_blancos() {
     QFETCH(QString, escrito);
@@ -79,7 +79,7 @@ class CamposTest : public QObject {
       QTest::keyClick(campo, Qt::Key_Tab);
       QVERIFY(otro->hasFocus());
     }
-    QTest::qWait(20);
+    prueba::asentar();
     QCOMPARE(corridas, 0);
     QCOMPARE(cambios, 0);
     QCOMPARE(campo->text(), QStringLiteral("12"));
@@ -88,6 +88,9 @@ class CamposTest : public QObject {
   void la_vista_previa_sigue_cada_tecla() {
     Entorno e;
     TarveloApp& app = e.abrir();
+    // "Deudas" places its inputs once, when first built (also while the window idles, which
+    // would take the input out of the panel below mid-test): built now, it is done.
+    prueba::ir_asentado(app, Pantalla::Deudas);
     QLineEdit* campo = app.form_deuda.campo_monto;
     QWidget panel;
     panel.setStyleSheet(estilo::hoja());
@@ -119,7 +122,7 @@ class CamposTest : public QObject {
       QCOMPARE(campo->cursorPosition(), escrito.size());
     }
     // The refreshes that the keystrokes asked for move neither focus nor caret.
-    QTest::qWait(20);
+    prueba::asentar();
     QVERIFY(campo->hasFocus());
     QCOMPARE(campo->cursorPosition(), escrito.size());
     QVERIFY(prueba::pinta_color(previa, QColor(0xFF, 0x8C, 0x97)));

@@ -80,8 +80,8 @@ class ElegirTest : public QObject {
   void elegir_cuenta_sin_elegida_ni_cuentas_data() {
     QTest::addColumn<bool>("solo_tarjetas");
     QTest::addColumn<QStringList>("ids");
-    QTest::newRow("selected 0 selects none") << false << QStringList{"ingreso-1", "ingreso-2", "ingreso-4"};
-    QTest::newRow("only cards: an empty row") << true << QStringList{};
+    QTest::newRow("el 0 elegido no elige ninguno") << false << QStringList{"ingreso-1", "ingreso-2", "ingreso-4"};
+    QTest::newRow("solo tarjetas: una fila vacía") << true << QStringList{};
   }
   void elegir_cuenta_sin_elegida_ni_cuentas() {
     QFETCH(bool, solo_tarjetas);
@@ -121,9 +121,9 @@ class ElegirTest : public QObject {
     QTest::addColumn<int>("antes");
     QTest::addColumn<QString>("opcion");
     QTest::addColumn<int>("despues");
-    QTest::newRow("Mes three weeks back") << int(Periodo::Semana) << "Mes" << int(Periodo::Mes);
-    QTest::newRow("Semana again, three weeks back") << int(Periodo::Semana) << "Semana" << int(Periodo::Semana);
-    QTest::newRow("Semana from Mes") << int(Periodo::Mes) << "Semana" << int(Periodo::Semana);
+    QTest::newRow("Mes, tres semanas atrás") << int(Periodo::Semana) << "Mes" << int(Periodo::Mes);
+    QTest::newRow("Semana otra vez, tres semanas atrás") << int(Periodo::Semana) << "Semana" << int(Periodo::Semana);
+    QTest::newRow("Semana desde Mes") << int(Periodo::Mes) << "Semana" << int(Periodo::Semana);
   }
   void semana_o_mes_vuelve_al_periodo_actual() {
     QFETCH(int, antes);
@@ -149,10 +149,10 @@ class ElegirTest : public QObject {
     QTest::addColumn<Monto>("gasto");    // from Ana's cash
     QTest::addColumn<QString>("texto");
     QTest::addColumn<bool>("rojo");
-    QTest::newRow("nothing recorded") << Monto{0} << Monto{0} << "Ana: sin cargar" << false;
-    QTest::newRow("spent without income") << Monto{0} << Monto{5000} << "Ana: sin cargar" << false;
-    QTest::newRow("positive") << Monto{123456} << Monto{0} << "Ana: $1.234,56" << false;
-    QTest::newRow("negative") << Monto{1000} << Monto{5000} << "Ana: -$40" << true;
+    QTest::newRow("nada anotado") << Monto{0} << Monto{0} << "Ana: sin cargar" << false;
+    QTest::newRow("gastado sin ingresos") << Monto{0} << Monto{5000} << "Ana: sin cargar" << false;
+    QTest::newRow("positivo") << Monto{123456} << Monto{0} << "Ana: $1.234,56" << false;
+    QTest::newRow("negativo") << Monto{1000} << Monto{5000} << "Ana: -$40" << true;
   }
   void pildora_de_saldo() {
     QFETCH(Monto, ingreso);

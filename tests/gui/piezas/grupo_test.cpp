@@ -51,7 +51,7 @@ bool entero(QWidget* w) {
 
 void refrescar(TarveloApp& app) {
   app.refrescar();
-  QTest::qWait(50);
+  prueba::asentar();
 }
 
 // The account choosers of every page, shown: the chips of each and how many it offers.
@@ -69,8 +69,8 @@ class GrupoTest : public QObject {
   void cada_chip_se_ve_entero_data() {
     QTest::addColumn<int>("ancho");
     QTest::addColumn<int>("alto");
-    QTest::newRow("the window's minimum") << 760 << 520;
-    QTest::newRow("the window's first size") << 920 << 680;
+    QTest::newRow("la ventana mínima") << 760 << 520;
+    QTest::newRow("la ventana al abrir") << 920 << 680;
   }
   void cada_chip_se_ve_entero() {
     QFETCH(int, ancho);
@@ -87,7 +87,7 @@ class GrupoTest : public QObject {
         {Pantalla::Deudas, "pago-", 8},
     };
     for (const Elector& el : electores) {
-      prueba::ir(app, el.pantalla, 50);
+      prueba::ir_asentado(app, el.pantalla);
       if (el.prefijo == QLatin1String("pago-")) {
         HALLAR(pagar, Pulsable, &app, "pagar-20");
         prueba::pulsar(pagar);
@@ -127,7 +127,7 @@ class GrupoTest : public QObject {
     TarveloApp& app = e.abrir();
     app.libro.deudas.push_back(prueba::deuda(20, 9'000'000));
     app.libro.ultimo_id = 30;
-    prueba::ir(app, Pantalla(pantalla), 50);
+    prueba::ir_asentado(app, Pantalla(pantalla));
     if (Pantalla(pantalla) == Pantalla::Plata) {
       HALLAR(agregar, Pulsable, &app, "agregar-cuenta");
       prueba::pulsar(agregar);
@@ -164,7 +164,7 @@ class GrupoTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&app));
     muchas_cuentas(app);
     app.form_plata.cuenta_ingreso = 4;
-    prueba::ir(app, Pantalla::Plata, 50);
+    prueba::ir_asentado(app, Pantalla::Plata);
     HALLAR(elegido, Pulsable, &app, "ingreso-4");
     QVERIFY(elegido->elegido());
     const auto* grupo = qobject_cast<GrupoDeOpciones*>(elegido->parentWidget());
@@ -205,7 +205,7 @@ class GrupoTest : public QObject {
     QCOMPARE(prueba::aviso(app), QString());  // as a click: the status stays as it was
 
     // The same in an option frame: "Mes" from "Semana".
-    prueba::ir(app, Pantalla::Resumen, 50);
+    prueba::ir_asentado(app, Pantalla::Resumen);
     HALLAR(semana, Pulsable, &app, "Semana");
     semana->setFocus(Qt::TabFocusReason);
     QTest::keyClick(semana, Qt::Key_Right);

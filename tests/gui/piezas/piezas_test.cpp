@@ -34,20 +34,20 @@ class PiezasTest : public QObject {
     QTest::addColumn<bool>("encima");
     QTest::addColumn<QColor>("color");
     const QColor marco(0x19, 0x19, 0x19);  // the recuadro shows through what has no fill
-    QTest::newRow("option, not selected: no fill") << "opcion" << false << false << marco;
-    QTest::newRow("option, not selected, hovered") << "opcion" << false << true << QColor(0x24, 0x24, 0x24);
-    QTest::newRow("option, selected") << "opcion" << true << false << QColor(0xF2, 0xF2, 0xF2);
-    QTest::newRow("option, selected, hovered") << "opcion" << true << true << QColor(0xFF, 0xFF, 0xFF);
-    QTest::newRow("chip, not selected") << "chip" << false << false << QColor(0x19, 0x19, 0x19);
-    QTest::newRow("chip, not selected, hovered") << "chip" << false << true << QColor(0x24, 0x24, 0x24);
-    QTest::newRow("chip, selected") << "chip" << true << false << QColor(0xF2, 0xF2, 0xF2);
-    QTest::newRow("chip, selected, hovered") << "chip" << true << true << QColor(0xFF, 0xFF, 0xFF);
-    QTest::newRow("main button") << "principal" << false << false << QColor(0xF2, 0xF2, 0xF2);
-    QTest::newRow("main button, hovered") << "principal" << false << true << QColor(0xFF, 0xFF, 0xFF);
-    QTest::newRow("secondary button") << "secundario" << false << false << QColor(0x19, 0x19, 0x19);
-    QTest::newRow("secondary button, hovered") << "secundario" << false << true << QColor(0x26, 0x26, 0x26);
-    QTest::newRow("icon button: no fill") << "icono" << false << false << marco;
-    QTest::newRow("icon button, hovered") << "icono" << false << true << QColor(0x24, 0x24, 0x24);
+    QTest::newRow("opción sin elegir: sin relleno") << "opcion" << false << false << marco;
+    QTest::newRow("opción sin elegir, bajo el puntero") << "opcion" << false << true << QColor(0x24, 0x24, 0x24);
+    QTest::newRow("opción elegida") << "opcion" << true << false << QColor(0xF2, 0xF2, 0xF2);
+    QTest::newRow("opción elegida, bajo el puntero") << "opcion" << true << true << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("chip sin elegir") << "chip" << false << false << QColor(0x19, 0x19, 0x19);
+    QTest::newRow("chip sin elegir, bajo el puntero") << "chip" << false << true << QColor(0x24, 0x24, 0x24);
+    QTest::newRow("chip elegido") << "chip" << true << false << QColor(0xF2, 0xF2, 0xF2);
+    QTest::newRow("chip elegido, bajo el puntero") << "chip" << true << true << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("botón principal") << "principal" << false << false << QColor(0xF2, 0xF2, 0xF2);
+    QTest::newRow("botón principal, bajo el puntero") << "principal" << false << true << QColor(0xFF, 0xFF, 0xFF);
+    QTest::newRow("botón secundario") << "secundario" << false << false << QColor(0x19, 0x19, 0x19);
+    QTest::newRow("botón secundario, bajo el puntero") << "secundario" << false << true << QColor(0x26, 0x26, 0x26);
+    QTest::newRow("botón de ícono: sin relleno") << "icono" << false << false << marco;
+    QTest::newRow("botón de ícono, bajo el puntero") << "icono" << false << true << QColor(0x24, 0x24, 0x24);
   }
   void rellenos_en_reposo_y_bajo_el_puntero() {
     QFETCH(QString, pieza);

@@ -50,16 +50,16 @@ class PulsableTest : public QObject {
     using F = std::function<Pulsable*()>;
     const int boton = QAccessible::Button;
     const int radio = QAccessible::RadioButton;
-    QTest::newRow("main button") << F([] { return boton_principal("anotar-gasto", "Anotar gasto"); }) << boton
+    QTest::newRow("botón principal") << F([] { return boton_principal("anotar-gasto", "Anotar gasto"); }) << boton
                                  << "Anotar gasto" << false << false;
-    QTest::newRow("secondary button") << F([] { return boton_secundario("exportar", "Exportar a Excel (CSV)"); })
+    QTest::newRow("botón secundario") << F([] { return boton_secundario("exportar", "Exportar a Excel (CSV)"); })
                                       << boton << "Exportar a Excel (CSV)" << false << false;
-    QTest::newRow("icon button: named after its icon")
+    QTest::newRow("botón de ícono: se llama como su ícono")
         << F([] { return boton_icono("quitar-1", iconos::basura); }) << boton << "Borrar" << false << false;
-    QTest::newRow("chip with an ampersand, selected")
+    QTest::newRow("chip con un ampersand, elegido")
         << F([] { return chip("pago-3", "Ana & Juan", estilo::rosa_ella, true); }) << radio << "Ana & Juan" << true
         << true;
-    QTest::newRow("option, not selected") << F([] { return opcion("Mes", "Mes", false); }) << radio << "Mes" << true
+    QTest::newRow("opción sin elegir") << F([] { return opcion("Mes", "Mes", false); }) << radio << "Mes" << true
                                           << false;
   }
   void se_lee_como_boton() {
@@ -90,7 +90,9 @@ class PulsableTest : public QObject {
       QAccessibleActionInterface* acciones = prueba::accesible(banco.b)->actionInterface();
       acciones->doAction(acciones->actionNames().first());
       QTRY_COMPARE(banco.pulsadas, 1);
-      QTest::qWait(150);
+      // The press is animated: once the button is up, nothing of it is left to run.
+      QTRY_VERIFY(!banco.b->isDown());
+      prueba::asentar();
       QCOMPARE(banco.pulsadas, 1);
       QVERIFY(!banco.b->elegido());
       QCOMPARE(bool(prueba::accesible(banco.b)->state().checked), false);
@@ -136,9 +138,9 @@ class PulsableTest : public QObject {
     QTest::addColumn<QColor>("marca");
     using F = std::function<Pulsable*()>;
     const QColor clara(0xED, 0xED, 0xED);
-    QTest::newRow("dark button: a light ring") << F([] { return boton_secundario("exportar", "Exportar"); }) << clara;
-    QTest::newRow("icon button") << F([] { return boton_icono("editar-3", iconos::lapiz); }) << clara;
-    QTest::newRow("selected chip: a dark ring")
+    QTest::newRow("botón oscuro: un anillo claro") << F([] { return boton_secundario("exportar", "Exportar"); }) << clara;
+    QTest::newRow("botón de ícono") << F([] { return boton_icono("editar-3", iconos::lapiz); }) << clara;
+    QTest::newRow("chip elegido: un anillo oscuro")
         << F([] { return chip("Banco", "", std::nullopt, true); }) << QColor(0x0A, 0x0A, 0x0A);
   }
   void con_el_foco_se_ve_la_marca() {

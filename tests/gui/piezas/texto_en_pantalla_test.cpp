@@ -34,18 +34,18 @@ class TextoEnPantallaTest : public QObject {
     QTest::addColumn<QString>("mostrado");
     const std::string mil_a = repetir("a", 1000);
     const std::string mil_enie = repetir("ñ", 1000);
-    QTest::newRow("a short name") << QByteArray("Ana María") << QStringLiteral("Ana María");
-    QTest::newRow("exactly a screen's worth") << QByteArray::fromStdString(mil_a) << QString::fromStdString(mil_a);
-    QTest::newRow("two-byte letters, a screen's worth")
+    QTest::newRow("un nombre corto") << QByteArray("Ana María") << QStringLiteral("Ana María");
+    QTest::newRow("justo lo que entra en pantalla") << QByteArray::fromStdString(mil_a) << QString::fromStdString(mil_a);
+    QTest::newRow("letras de dos bytes, lo que entra en pantalla")
         << QByteArray::fromStdString(mil_enie) << QString::fromStdString(mil_enie);
-    QTest::newRow("one letter more")
+    QTest::newRow("una letra de más")
         << QByteArray::fromStdString(mil_a + "b") << QString::fromStdString(repetir("a", 999)) + puntos;
     // "e" and its combining accent straddle the cut: both go.
-    QTest::newRow("an accent is not parted from its letter")
+    QTest::newRow("un acento no se separa de su letra")
         << QByteArray::fromStdString(repetir("a", 999) + "e\xCC\x81" + "zz")
         << QString::fromStdString(repetir("a", 999)) + puntos;
     // An emoji is one code point of four bytes and two UTF-16 units: never halved.
-    QTest::newRow("a character outside the basic plane")
+    QTest::newRow("un carácter fuera del plano básico")
         << QByteArray::fromStdString(repetir("a", 999) + "\xF0\x9F\x98\x80" + "zz")
         << QString::fromStdString(repetir("a", 999)) + puntos;
   }
@@ -55,10 +55,11 @@ class TextoEnPantallaTest : public QObject {
     QCOMPARE(texto_en_pantalla(std::string_view(texto.constData(), texto.size())), mostrado);
   }
 
-  // A hand-edited book with names of 16 MiB: the window opens on every page with the names
-  // cut, and saving keeps them whole.
+  // A hand-edited book with names of 1 MiB (far more than an input holds, 32,767 characters):
+  // the window opens on every page with the names cut, and saving keeps them whole. Uncut, the
+  // window takes a minute to shape them and the test fails.
   void un_libro_con_nombres_enormes_abre_y_no_pierde_nada() {
-    const std::string enorme = repetir("Ñandú ", 16 * 1024 * 1024 / 7);
+    const std::string enorme = repetir("Ñandú ", 1024 * 1024 / 8);
     Entorno e;
     Libro libro = libro_nuevo();
     libro.nombre_ella = enorme;

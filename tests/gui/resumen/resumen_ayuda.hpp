@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "anotar/anotar_ayuda.hpp"
+#include "comun/registros_de_prueba.hpp"
 #include "ui/resumen/grafico.hpp"
 
 namespace prueba {
@@ -13,12 +14,8 @@ namespace prueba {
 // A purchase of `monto` cents from account `cuenta`, at `hora` o'clock on day `d` of December 2025.
 inline tarvelo::Gasto compra(tarvelo::Id id, unsigned d, tarvelo::Monto monto, tarvelo::Id cuenta = 1,
                              unsigned hora = 12, unsigned mes = 12) {
-  tarvelo::Gasto g;
-  g.id = id;
-  g.fecha = {tarvelo::Fecha{std::chrono::year{2025}, std::chrono::month{mes}, std::chrono::day{d}}, hora * 3600, 0};
-  g.detalle = "Compra " + std::to_string(id);
-  g.salio = {{cuenta, monto}};
-  return g;
+  return tarvelo::gasto(id, tarvelo::momento(tarvelo::dia(2025, mes, d), hora), {{cuenta, monto}},
+                        "Compra " + std::to_string(id));
 }
 
 // Shows "Resumen" on the book as it is now, laid out: a page is built when first shown.
@@ -44,12 +41,7 @@ inline bool bajar_hasta_el_final(QWidget* raiz, int pasos = 200) {
     QApplication::processEvents();
     if (barra->value() == barra->maximum() && i > 0) {
       const int antes = barra->maximum();
-      // Every layout request the new rows posted runs now, however busy the machine: a
-      // wait of some milliseconds may end before they do.
-      for (int vuelta = 0; vuelta < 3; ++vuelta) {
-        QCoreApplication::sendPostedEvents();
-        QApplication::processEvents();
-      }
+      asentar();  // every layout request the new rows posted
       if (barra->maximum() == antes) return true;
     }
     barra->setValue(barra->maximum());

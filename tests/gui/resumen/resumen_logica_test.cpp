@@ -1,7 +1,7 @@
 // The period, its texts, its purchases and the chart's columns, without a window.
 #include <QtTest>
 
-#include "../core/comun/fechas_de_prueba.hpp"
+#include "comun/registros_de_prueba.hpp"
 #include "ui/resumen/resumen_logica.hpp"
 
 using namespace tarvelo;
@@ -9,14 +9,6 @@ using namespace tarvelo;
 Q_DECLARE_METATYPE(tarvelo::Fecha)
 
 namespace {
-
-Gasto gasto(Id id, FechaHora fecha) {
-  Gasto g;
-  g.id = id;
-  g.fecha = fecha;
-  g.salio = {{1, 100}};
-  return g;
-}
 
 }  // namespace
 

@@ -17,8 +17,8 @@ class ArranqueTest : public QObject {
  private slots:
   void abre_el_libro_con_o_sin_hilos_data() {
     QTest::addColumn<bool>("hay_hilos");
-    QTest::newRow("threads to spare") << true;
-    QTest::newRow("no thread can be had") << false;
+    QTest::newRow("hilos de sobra") << true;
+    QTest::newRow("no hay ningún hilo") << false;
   }
   void abre_el_libro_con_o_sin_hilos() {
     QFETCH(bool, hay_hilos);

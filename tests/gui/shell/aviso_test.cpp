@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "ayuda.hpp"
+#include "comun/registros_de_prueba.hpp"
 #include "modelo/borrar.hpp"
 #include "plata/plata_ayuda.hpp"
 #include "ui/shell/app.hpp"
@@ -19,21 +20,13 @@ using prueba::Entorno;
 
 namespace {
 
-Gasto gasto(Id id, Monto monto) {
-  Gasto g;
-  g.id = id;
-  g.fecha = prueba::ahora_fijo;
-  g.detalle = "pan";
-  g.salio = {{1, monto}};
-  return g;
-}
-
 constexpr Registro gasto_3{Registro::Tipo::Gasto, 3};
 constexpr Registro gasto_4{Registro::Tipo::Gasto, 4};
 
 // Purchases 3 and 4 on the new book; purchase 5 owes a debt (6) that has a payment.
 void cargar_compras(TarveloApp& app) {
-  app.libro.gastos = {gasto(3, 100), gasto(4, 200), gasto(5, 300)};
+  app.libro.gastos = {gasto(3, prueba::ahora_fijo, {{1, 100}}, "pan"), gasto(4, prueba::ahora_fijo, {{1, 200}}, "pan"),
+                      gasto(5, prueba::ahora_fijo, {{1, 300}}, "pan")};
   Deuda d;
   d.id = 6;
   d.fecha = prueba::ahora_fijo;
@@ -148,7 +141,7 @@ class AvisoTest : public QObject {
     barra->setValue(barra->maximum());
     app.marcar_para_borrar(gasto_3);
     app.refrescar();
-    QTest::qWait(20);
+    prueba::asentar();
     QCOMPARE(barra->value(), barra->maximum());
     QCOMPARE(apariciones.mostrado, 2);
     QCOMPARE(apariciones.ocultado, 1);
@@ -167,7 +160,7 @@ class AvisoTest : public QObject {
     const int antes = scroll->verticalScrollBar()->value();
     app.poner_aviso(Aviso::Tipo::Info, "Anotado");
     app.refrescar();
-    QTest::qWait(20);
+    prueba::asentar();
     QCOMPARE(scroll->verticalScrollBar()->value(), antes);
   }
 

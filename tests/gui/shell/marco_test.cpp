@@ -1,5 +1,6 @@
 // The frame: the sidebar's page buttons and the mark on "Deudas".
 #include "ayuda.hpp"
+#include "comun/registros_de_prueba.hpp"
 #include "ui/shell/app.hpp"
 #include "ui/shell/marco.hpp"
 #include "ui/piezas/piezas.hpp"
@@ -14,17 +15,10 @@ namespace {
 
 // A pending debt of $1.000 falling due on `vence`; `pagada` pays all of it.
 Deuda deuda(Id id, std::optional<Fecha> vence, bool pagada = false) {
-  Deuda d;
-  d.id = id;
-  d.fecha = prueba::ahora_fijo;
-  d.acreedor = "Carlos";
-  d.monto = 100000;
-  d.vence = vence;
+  Deuda d = tarvelo::deuda(id, 100000, vence);
   if (pagada) d.pagos.push_back(Pago{id + 100, prueba::ahora_fijo, 100000, 1});
   return d;
 }
-
-constexpr Fecha hoy_fijo{2025y, std::chrono::December, 16d};
 
 // Records every window other than `ventana` that the program shows.
 class OtrasVentanas : public QObject {
@@ -59,7 +53,7 @@ class MarcoTest : public QObject {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("pantalla");
     QTest::addColumn<QString>("scroll");
-    QTest::newRow("the page already shown") << "Anotar" << int(Pantalla::Anotar) << "anotar-scroll";
+    QTest::newRow("la página que ya se ve") << "Anotar" << int(Pantalla::Anotar) << "anotar-scroll";
     QTest::newRow("Resumen") << "Resumen" << int(Pantalla::Resumen) << "resumen-scroll";
     QTest::newRow("Plata") << "Plata" << int(Pantalla::Plata) << "plata-scroll";
     QTest::newRow("Deudas") << "Deudas" << int(Pantalla::Deudas) << "deudas-scroll";
@@ -185,6 +179,9 @@ class MarcoTest : public QObject {
     e.poner_libro(l);
     TarveloApp& app = e.abrir();
     QCOMPARE(app.libro.cuentas.size(), std::size_t{203});
+    // Nothing to wait on: the check is that a timer never fires. 600 ms is four times the
+    // delay after which a window of fewer accounts builds its pages
+    // (las_paginas_se_arman_mientras_la_ventana_espera).
     QTest::qWait(600);
     QVERIFY(!app.findChild<QWidget*>(QStringLiteral("plata-scroll")));
     QVERIFY(!app.findChild<QWidget*>(QStringLiteral("resumen-scroll")));
@@ -193,7 +190,7 @@ class MarcoTest : public QObject {
   void la_barra_tiene_sus_medidas() {
     Entorno e;
     TarveloApp& app = e.abrir();
-    app.libro.deudas.push_back(deuda(1, hoy_fijo));
+    app.libro.deudas.push_back(deuda(1, HOY_PRUEBA));
     app.refrescar();
     const auto lugar = [&app](QWidget* w) { return QRect(w->mapTo(&app, QPoint(0, 0)), w->size()); };
     HALLAR(logo, QLabel, &app, "logo");
@@ -254,16 +251,16 @@ class MarcoTest : public QObject {
   void color_de_insignia_data() {
     QTest::addColumn<Registros<Deuda>>("deudas");
     QTest::addColumn<int>("color");  // -1: no badge
-    const Fecha ayer = dias_despues(hoy_fijo, -1);
-    QTest::newRow("no debts") << Registros<Deuda>{} << -1;
-    QTest::newRow("overdue") << Registros<Deuda>{deuda(1, ayer)} << int(0xFF8C97);
-    QTest::newRow("due today") << Registros<Deuda>{deuda(1, hoy_fijo)} << int(0xF5B942);
-    QTest::newRow("due in seven days") << Registros<Deuda>{deuda(1, dias_despues(hoy_fijo, 7))} << int(0xF5B942);
-    QTest::newRow("due in eight days") << Registros<Deuda>{deuda(1, dias_despues(hoy_fijo, 8))} << -1;
-    QTest::newRow("overdue wins over due soon")
-        << Registros<Deuda>{deuda(1, dias_despues(hoy_fijo, 2)), deuda(2, ayer)} << int(0xFF8C97);
-    QTest::newRow("paid off overdue") << Registros<Deuda>{deuda(1, ayer, true)} << -1;
-    QTest::newRow("no due date") << Registros<Deuda>{deuda(1, std::nullopt)} << -1;
+    const Fecha ayer = dias_despues(HOY_PRUEBA, -1);
+    QTest::newRow("sin deudas") << Registros<Deuda>{} << -1;
+    QTest::newRow("vencida") << Registros<Deuda>{deuda(1, ayer)} << int(0xFF8C97);
+    QTest::newRow("vence hoy") << Registros<Deuda>{deuda(1, HOY_PRUEBA)} << int(0xF5B942);
+    QTest::newRow("vence en siete días") << Registros<Deuda>{deuda(1, dias_despues(HOY_PRUEBA, 7))} << int(0xF5B942);
+    QTest::newRow("vence en ocho días") << Registros<Deuda>{deuda(1, dias_despues(HOY_PRUEBA, 8))} << -1;
+    QTest::newRow("vencida gana a por vencer")
+        << Registros<Deuda>{deuda(1, dias_despues(HOY_PRUEBA, 2)), deuda(2, ayer)} << int(0xFF8C97);
+    QTest::newRow("vencida y pagada") << Registros<Deuda>{deuda(1, ayer, true)} << -1;
+    QTest::newRow("sin fecha") << Registros<Deuda>{deuda(1, std::nullopt)} << -1;
   }
   void color_de_insignia() {
     QFETCH(Registros<Deuda>, deudas);
@@ -285,15 +282,15 @@ class MarcoTest : public QObject {
   void a_medianoche_se_ve_el_dia_nuevo() {
     Entorno e;
     TarveloApp& app = e.abrir();
-    FechaHora t{hoy_fijo, 86399, 500'000'000};  // 23:59:59.5
+    FechaHora t{HOY_PRUEBA, 86399, 500'000'000};  // 23:59:59.5
     app.reloj = [&t] { return t; };
     Gasto g;
     g.id = 3;
-    g.fecha = FechaHora{hoy_fijo, 9 * 3600, 0};
+    g.fecha = FechaHora{HOY_PRUEBA, 9 * 3600, 0};
     g.detalle = "Pan de campo";
     g.salio = {{1, 150000}};
     app.libro.gastos = {g};
-    app.libro.deudas = {deuda(4, hoy_fijo)};
+    app.libro.deudas = {deuda(4, HOY_PRUEBA)};
     app.refrescar();
     const auto se_lee = [&app](const QString& texto) {
       for (QLabel* l : app.findChildren<QLabel*>()) {
@@ -301,12 +298,12 @@ class MarcoTest : public QObject {
       }
       return false;
     };
-    QVERIFY(se_lee(QString::fromStdString("Hoy, " + fecha_corta(hoy_fijo))));
+    QVERIFY(se_lee(QString::fromStdString("Hoy, " + fecha_corta(HOY_PRUEBA))));
     QVERIFY(se_lee(QStringLiteral("Pan de campo")));
     auto* insignia = app.findChild<Punto*>(QStringLiteral("insignia"));
     QCOMPARE(insignia->color(), estilo::ambar);
 
-    const Fecha manana = dias_despues(hoy_fijo, 1);
+    const Fecha manana = dias_despues(HOY_PRUEBA, 1);
     t = FechaHora{manana, 0, 100'000'000};
     QTRY_VERIFY(se_lee(QString::fromStdString("Hoy, " + fecha_corta(manana))));
     QVERIFY(!se_lee(QStringLiteral("Pan de campo")));
@@ -315,10 +312,10 @@ class MarcoTest : public QObject {
 
   void la_insignia_se_mide_desde_hoy() {
     Libro l = libro_nuevo();
-    l.deudas.push_back(deuda(1, hoy_fijo));
-    QCOMPARE(tarvelo::color_de_insignia(l, hoy_fijo), std::optional(estilo::ambar));
-    QCOMPARE(tarvelo::color_de_insignia(l, dias_despues(hoy_fijo, 1)), std::optional(estilo::rojo));
-    QCOMPARE(tarvelo::color_de_insignia(l, dias_despues(hoy_fijo, -8)), std::nullopt);
+    l.deudas.push_back(deuda(1, HOY_PRUEBA));
+    QCOMPARE(tarvelo::color_de_insignia(l, HOY_PRUEBA), std::optional(estilo::ambar));
+    QCOMPARE(tarvelo::color_de_insignia(l, dias_despues(HOY_PRUEBA, 1)), std::optional(estilo::rojo));
+    QCOMPARE(tarvelo::color_de_insignia(l, dias_despues(HOY_PRUEBA, -8)), std::nullopt);
   }
 };
 

@@ -17,7 +17,7 @@ QString descripcion(QWidget* w) { return prueba::accesible(w)->text(QAccessible:
 void pulsar(TarveloApp& app, const QString& id) {
   prueba::pulsar(&app, id);
   app.refrescar();
-  QTest::qWait(20);
+  prueba::asentar();
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ class NombresTest : public QObject {
     prueba::agregar_cuenta(app, 3, "Visa", TipoCuenta::Tarjeta, Persona::Yo);
 
     // "Anotar": the part rows' amounts, and the due date named after its caption of the moment.
-    prueba::ir(app, Pantalla::Anotar, 20);
+    prueba::ir_asentado(app, Pantalla::Anotar);
     QCOMPARE(nombre_accesible(app.form_gasto.renglones[0].campo_monto), QStringLiteral("Cuánto"));
     pulsar(app, QStringLiteral("fuente-0-Prestada"));
     QCOMPARE(nombre_accesible(app.form_gasto.campo_vence), QStringLiteral("¿Cuándo hay que devolver?"));
@@ -41,12 +41,12 @@ class NombresTest : public QObject {
     QCOMPARE(nombre_accesible(app.form_gasto.renglones[1].campo_monto), QStringLiteral("Cuánto, parte 2"));
 
     // "Plata": the transfer's amount has no caption of its own.
-    prueba::ir(app, Pantalla::Plata, 20);
+    prueba::ir_asentado(app, Pantalla::Plata);
     QCOMPARE(nombre_accesible(app.form_plata.campo_monto_pase), QStringLiteral("Cuánto pasan"));
     QCOMPARE(nombre_accesible(app.form_plata.campo_monto_ingreso), QStringLiteral("Cuánto"));
 
     // "Deudas": the amount and the due date follow the mode's captions.
-    prueba::ir(app, Pantalla::Deudas, 20);
+    prueba::ir_asentado(app, Pantalla::Deudas);
     const FormDeuda& f = app.form_deuda;
     QCOMPARE(nombre_accesible(f.campo_monto), QStringLiteral("Cuánto"));
     QCOMPARE(nombre_accesible(f.campo_vence), QStringLiteral("¿Cuándo pagar?"));
@@ -69,7 +69,7 @@ class NombresTest : public QObject {
     app.libro.ingresos.push_back(Ingreso{21, prueba::ahora_fijo, 1, TipoIngreso::Sueldo, 150'000, "Aguinaldo"});
     app.libro.ultimo_id = 30;
 
-    prueba::ir(app, Pantalla::Deudas, 20);
+    prueba::ir_asentado(app, Pantalla::Deudas);
     HALLAR(pagar, Pulsable, &app, "pagar-20");
     QCOMPARE(nombre_accesible(pagar), QStringLiteral("Pagar"));
     // With the state that orders and colours the cards, as the card shows it.
@@ -82,7 +82,7 @@ class NombresTest : public QObject {
     HALLAR(hoy, Pulsable, &app, "borrar-Deuda(23)");
     QCOMPARE(descripcion(hoy), QStringLiteral("Marta, $20.000, Vence hoy"));
 
-    prueba::ir(app, Pantalla::Plata, 20);
+    prueba::ir_asentado(app, Pantalla::Plata);
     HALLAR(lapiz, Pulsable, &app, "cuenta-3");
     QCOMPARE(nombre_accesible(lapiz), QStringLiteral("Editar"));
     QCOMPARE(descripcion(lapiz), QStringLiteral("Visa (Yo), Sin deuda"));

@@ -2,6 +2,7 @@
 // session bus, and the folder opened when no file manager answers.
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusPendingCallWatcher>
 #include <QProcess>
 
 #include "ayuda.hpp"
@@ -51,10 +52,10 @@ class RevelarTest : public QObject {
   void la_direccion_va_codificada_data() {
     QTest::addColumn<QString>("ruta");
     QTest::addColumn<QString>("uri");
-    QTest::newRow("space and non-ASCII") << QStringLiteral("/tmp/Mis descargas ñ/tarvelo-2025-12-16.csv")
+    QTest::newRow("espacio y letras fuera de ASCII") << QStringLiteral("/tmp/Mis descargas ñ/tarvelo-2025-12-16.csv")
                                          << "file:///tmp/Mis%20descargas%20%C3%B1/tarvelo-2025-12-16.csv";
-    QTest::newRow("hash, percent and question mark") << "/tmp/a#1/50%?.csv" << "file:///tmp/a%231/50%25%3F.csv";
-    QTest::newRow("plain") << "/home/ana/datos.json" << "file:///home/ana/datos.json";
+    QTest::newRow("numeral, porcentaje y signo de pregunta") << "/tmp/a#1/50%?.csv" << "file:///tmp/a%231/50%25%3F.csv";
+    QTest::newRow("simple") << "/home/ana/datos.json" << "file:///home/ana/datos.json";
   }
   void la_direccion_va_codificada() {
     QFETCH(QString, ruta);
@@ -80,7 +81,8 @@ class RevelarTest : public QObject {
     QTRY_COMPARE(gestor.pedidos.size(), 1);
     QCOMPARE(gestor.pedidos[0], QStringList{QString::fromLatin1(QUrl::fromLocalFile(archivo).toEncoded())});
     QVERIFY(gestor.pedidos[0][0].endsWith(QStringLiteral("/Mis%20descargas%20%C3%B1/tarvelo-2025-12-16.csv")));
-    QTest::qWait(100);
+    // The answer has been taken once its watcher is gone.
+    QTRY_VERIFY(QCoreApplication::instance()->findChildren<QDBusPendingCallWatcher*>().isEmpty());
     QVERIFY(escritorio.abiertas.isEmpty());
 
     // Without a file manager on the bus the folder is opened instead.

@@ -34,8 +34,8 @@ class TextosTest : public QObject {
  private slots:
   void los_montos_se_leen_enteros_data() {
     QTest::addColumn<int>("ancho");
-    QTest::newRow("the window's minimum") << 760;
-    QTest::newRow("the window's first size") << 920;
+    QTest::newRow("la ventana mínima") << 760;
+    QTest::newRow("la ventana al abrir") << 920;
   }
   void los_montos_se_leen_enteros() {
     QFETCH(int, ancho);
@@ -46,7 +46,7 @@ class TextosTest : public QObject {
     app.libro.ingresos.push_back(Ingreso{11, prueba::ahora_fijo, 2, TipoIngreso::Sueldo, el_mayor, ""});
     app.libro.ultimo_id = 20;
 
-    prueba::ir(app, Pantalla::Plata, 30);
+    prueba::ir_asentado(app, Pantalla::Plata);
     for (const char* id : {"total-Ella", "total-Yo"}) {
       HALLAR(total, QLabel, &app, id);
       QVERIFY(total->text().contains(QStringLiteral("99.999.999.999")));
@@ -54,7 +54,7 @@ class TextosTest : public QObject {
     }
     // "$300.000.015.250,70" and the largest amount spent this week.
     app.libro.gastos = {prueba::compra(12, 16, 30'000'001'525'070), prueba::compra(13, 15, el_mayor, 2)};
-    prueba::ir(app, Pantalla::Resumen, 30);
+    prueba::ir_asentado(app, Pantalla::Resumen);
     for (const char* id : {"gastado-ella", "gastado-yo", "total-periodo"}) {
       HALLAR(cifra, QLabel, &app, id);
       QVERIFY(se_lee_entero(cifra));
@@ -69,7 +69,7 @@ class TextosTest : public QObject {
     Registros<Gasto> gastos;
     for (unsigned d = 15; d <= 21; ++d) gastos.push_back(prueba::compra(10 + d, d, 10'000'000'000'000 + d));
     prueba::ver_resumen_con(app, std::move(gastos));
-    QTest::qWait(30);
+    prueba::asentar();
     std::vector<QLabel*> montos;
     for (int i = 0; i < 7; ++i) {
       HALLAR(m, QLabel, &app, QStringLiteral("monto-dia-%1").arg(i));
@@ -94,7 +94,7 @@ class TextosTest : public QObject {
                             "Tía Marta de Villa Crespo que nos prestó para arreglar el techo del departamento");
     d.motivo = "El techo del departamento, las canaletas, la membrana y la pintura de toda la terraza";
     prueba::mostrar_deudas(app, {d}, 30);
-    QTest::qWait(30);
+    prueba::asentar();
     HALLAR(titulo, LineaRecortada, &app, "titulo-20");
     HALLAR(subtitulo, LineaRecortada, &app, "subtitulo-20");
     QVERIFY(titulo->visible().endsWith(QStringLiteral("…")));
@@ -116,13 +116,12 @@ class TextosTest : public QObject {
     QWidget* campo = app.form_gasto.campo_detalle;
     const auto x = [&] { return campo->mapTo(&app, QPoint()).x(); };
     app.resize(920, 1400);
-    QTest::qWait(30);
-    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
     const int sin_barra = x();
     const int ancho = campo->width();
     app.resize(920, 520);
-    QTest::qWait(30);
-    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    prueba::asentar();
     QCOMPARE(x(), sin_barra);
     QCOMPARE(campo->width(), ancho);
   }
@@ -135,7 +134,7 @@ class TextosTest : public QObject {
     app.ir_a_pantalla(Pantalla::Deudas);
     app.form_deuda.en_cuotas = true;
     app.refrescar();
-    QTest::qWait(50);
+    prueba::asentar();
     const FormDeuda& f = app.form_deuda;
     const auto y = [&](QWidget* w) { return w->mapTo(&app, QPoint()).y(); };
     QVERIFY(f.campo_cuotas->isVisible());
@@ -161,7 +160,7 @@ class TextosTest : public QObject {
     d.tarjeta = 6;
     app.libro.deudas.push_back(d);
     app.libro.ultimo_id = 30;
-    prueba::ir(app, Pantalla::Plata, 50);
+    prueba::ir_asentado(app, Pantalla::Plata);
     QLabel* nombre = nullptr;
     for (QLabel* l : app.findChildren<QLabel*>()) {
       if (l->isVisible() && l->text() == QLatin1String("Visa Signature Internacional Platinum")) nombre = l;

@@ -46,11 +46,11 @@ class VentanaTest : public QObject {
   void centrada_en_la_pantalla_data() {
     QTest::addColumn<QRect>("pantalla");
     QTest::addColumn<QRect>("lugar");
-    QTest::newRow("centred") << QRect(0, 0, 1920, 1080) << QRect(500, 200, 920, 680);
-    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QRect(2100, 172, 920, 680);
-    QTest::newRow("smaller screen: fits") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
-    QTest::newRow("only narrower") << QRect(0, 0, 900, 1000) << QRect(0, 160, 900, 680);
-    QTest::newRow("no screen: at the origin") << QRect() << QRect(0, 0, 920, 680);
+    QTest::newRow("centrada") << QRect(0, 0, 1920, 1080) << QRect(500, 200, 920, 680);
+    QTest::newRow("segunda pantalla") << QRect(1920, 0, 1280, 1024) << QRect(2100, 172, 920, 680);
+    QTest::newRow("pantalla más chica: entra") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600);
+    QTest::newRow("solo más angosta") << QRect(0, 0, 900, 1000) << QRect(0, 160, 900, 680);
+    QTest::newRow("sin pantalla: en el origen") << QRect() << QRect(0, 0, 920, 680);
   }
   void centrada_en_la_pantalla() {
     QFETCH(QRect, pantalla);
@@ -62,10 +62,10 @@ class VentanaTest : public QObject {
   void nunca_mas_grande_que_la_pantalla_data() {
     QTest::addColumn<QRect>("pantalla");
     QTest::addColumn<QSize>("minimo");
-    QTest::newRow("large screen") << QRect(0, 0, 1920, 1080) << QSize(760, 520);
-    QTest::newRow("1600 x 1000 at scale 2") << QRect(0, 0, 800, 500) << QSize(760, 500);
-    QTest::newRow("smaller both ways") << QRect(0, 0, 640, 480) << QSize(640, 480);
-    QTest::newRow("no screen") << QRect() << QSize(760, 520);
+    QTest::newRow("pantalla grande") << QRect(0, 0, 1920, 1080) << QSize(760, 520);
+    QTest::newRow("1600 x 1000 a escala 2") << QRect(0, 0, 800, 500) << QSize(760, 500);
+    QTest::newRow("más chica en los dos sentidos") << QRect(0, 0, 640, 480) << QSize(640, 480);
+    QTest::newRow("sin pantalla") << QRect() << QSize(760, 520);
   }
   void nunca_mas_grande_que_la_pantalla() {
     QFETCH(QRect, pantalla);

@@ -1,0 +1,7 @@
+#include "plataforma/revelar.hpp"
+
+namespace tarvelo {
+
+bool revelar_con_el_sistema(const std::filesystem::path&) { return false; }
+
+}  // namespace tarvelo
