@@ -144,7 +144,7 @@ QScrollArea* ListaDeFilas::area() {
     area_ = scroll_que_contiene(this);
     if (area_) {
       area_->viewport()->installEventFilter(this);
-      connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { acomodar(); });
+      connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { acomodar(true); });
     }
   }
   return area_;
@@ -194,7 +194,7 @@ QWidget* ListaDeFilas::hacer_fila(std::size_t i) {
   return w;
 }
 
-void ListaDeFilas::acomodar() {
+void ListaDeFilas::acomodar(bool margen) {
   if (acomodando_ || filas_ == nullptr || width() <= 0 || !isVisible()) return;
   acomodando_ = true;
   if (ancho_medido_ != width()) recalcular();
@@ -204,8 +204,8 @@ void ListaDeFilas::acomodar() {
     arriba = mapFrom(a->viewport(), QPoint(0, 0)).y();
     alto_vista = a->viewport()->height();
   }
-  const int construir_desde = arriba - alto_vista / 2;
-  const int construir_hasta = arriba + alto_vista + alto_vista / 2;
+  const int construir_desde = margen ? arriba - alto_vista / 2 : arriba;
+  const int construir_hasta = margen ? arriba + alto_vista + alto_vista / 2 : arriba + alto_vista;
   const int conservar_desde = arriba - 3 * alto_vista;
   const int conservar_hasta = arriba + 4 * alto_vista;
   QWidget* foco = QApplication::focusWidget();

@@ -92,8 +92,10 @@ class ListaDeFilas : public QWidget {
 
   void recalcular();  // heights at the current width, then places
   void posiciones();
-  // Builds what is near the screen, drops what is far, places what is built.
-  void acomodar();
+  // Builds what is in view, drops what is far, places what is built. A scroll step builds the
+  // rows half a screen around the view too (`margen`), so that they are there as they come in;
+  // a refresh does not: it would hold every refresh for rows nobody sees yet.
+  void acomodar(bool margen = false);
   // Builds row i, styled and among the children in row order; null when it cannot be.
   QWidget* hacer_fila(std::size_t i);
   void soltar(Entrada& e);
