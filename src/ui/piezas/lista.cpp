@@ -140,7 +140,7 @@ QScrollArea* ListaDeFilas::area() {
     if (area_) {
       visor_ = area_->viewport();
       visor_->installEventFilter(this);
-      connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { acomodar(); });
+      connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { acomodar(true); });
     }
   }
   return area_;
@@ -195,17 +195,18 @@ ListaDeFilas::Vista ListaDeFilas::vista() {
   return {0, height()};
 }
 
-void ListaDeFilas::acomodar() {
+void ListaDeFilas::acomodar(bool margen) {
   if (acomodando_ || filas_ == nullptr || width() <= 0 || !isVisible()) return;
   acomodando_ = true;
   if (ancho_medido_ != width()) recalcular();
   const Vista v = vista();
-  // Built from half a view above it to half a view below; kept from three views above to
-  // three below, so that a short scroll back neither builds nor drops.
+  // Built in view, or from half a view above it to half a view below on a scroll step; kept
+  // from three views above to three below, so that a short scroll back neither builds nor drops.
+  const int antes = margen ? v.alto / 2 : 0;
   bool cambio = false;
   int crecio_arriba = 0;
   for (int pasada = 0; pasada < 3; ++pasada) {
-    cambio = construir_cerca(v.arriba - v.alto / 2, v.arriba + v.alto + v.alto / 2) || cambio;
+    cambio = construir_cerca(v.arriba - antes, v.arriba + v.alto + antes) || cambio;
     // A row measured anew moves the rows below it: what is near is looked for again.
     if (!medir(v.arriba, crecio_arriba)) break;
     posiciones();

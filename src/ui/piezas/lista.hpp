@@ -112,9 +112,11 @@ class ListaDeFilas : public QWidget {
   void recalcular();  // heights at the current width, then places
   void posiciones();
   Vista vista();
-  // After a scroll, a resize or new rows: builds what is near the view, measures what is
-  // built, drops what is far, places the rest and keeps what is seen where it was.
-  void acomodar();
+  // After a scroll, a resize or new rows: builds what is in view, measures what is built, drops
+  // what is far, places the rest and keeps what is seen where it was. A scroll step builds the
+  // rows half a screen around the view too (`margen`), so that they are there as they come in;
+  // a refresh does not: it would hold every refresh for rows nobody sees yet.
+  void acomodar(bool margen = false);
   // The steps of `acomodar`. Each says whether it built, moved or dropped a row.
   bool construir_cerca(int desde, int hasta);
   bool medir(int arriba, int& crecio_arriba);  // adds what rows above `arriba` grew by

@@ -135,15 +135,31 @@ void TarveloApp::showEvent(QShowEvent* e) {
 }
 
 void TarveloApp::prearmar() {
-  // One page per turn of the event loop: a key pressed meanwhile waits for one page at most.
-  for (const Pantalla p : {Pantalla::Plata, Pantalla::Deudas, Pantalla::Resumen}) {
-    const int i = static_cast<int>(p);
-    if (contenido_[i] != nullptr || p == pantalla) continue;
-    armar_pagina(p);
-    if (contenido_[i] == nullptr) continue;
-    contenido_[i]->refrescar(Refresco::Todo);
-    // Shown for a moment beside the page in view and never drawn: its widgets are styled
-    // and laid out, and its lists build the rows a visit shows first.
+  // A page at a time, in steps (build, refresh, lay out), each in its own turn of the event
+  // loop: a click or key that comes meanwhile waits for one step, not for a whole page.
+  if (!prearmando_) {
+    for (const Pantalla p : {Pantalla::Plata, Pantalla::Deudas, Pantalla::Resumen}) {
+      // Until it is built a page is an empty stand-in without an id.
+      if (p != pantalla && paginas_->widget(static_cast<int>(p))->objectName().isEmpty()) {
+        prearmando_ = p;
+        paso_ = Paso::Armar;
+        break;
+      }
+    }
+    if (!prearmando_) return;  // every page is built
+  }
+  const int i = static_cast<int>(*prearmando_);
+  if (*prearmando_ == pantalla || paginas_->currentIndex() == i) {
+    prearmando_.reset();  // the person went there meanwhile: showing it did the rest
+  } else if (paso_ == Paso::Armar) {
+    armar_pagina(*prearmando_);
+    paso_ = Paso::Refrescar;
+  } else if (paso_ == Paso::Refrescar) {
+    if (contenido_[i] != nullptr) contenido_[i]->refrescar(Refresco::Todo);
+    paso_ = Paso::Acomodar;
+  } else {
+    // Shown for a moment beside the page in view and never drawn: it is laid out, and its
+    // lists build the rows a visit shows first.
     QWidget* hoja = paginas_->widget(i);
     hoja->setGeometry(paginas_->currentWidget()->geometry());
     hoja->setUpdatesEnabled(false);
@@ -151,9 +167,9 @@ void TarveloApp::prearmar() {
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     hoja->hide();
     hoja->setUpdatesEnabled(true);
-    prearmado_->start(0);
-    return;
+    prearmando_.reset();
   }
+  prearmado_->start(0);
 }
 
 void TarveloApp::enfocar_pagina() {

@@ -147,7 +147,7 @@ class TarveloApp : public QWidget {
   void refrescar_barra();
   void esperar_medianoche();
   void enfocar_pagina();  // after a page switch, a focus in view
-  void prearmar();        // builds the next page people visit, while the window idles
+  void prearmar();        // one short step of building ahead the pages people visit next
 
   std::optional<Refresco> pendiente_;
   std::optional<Pantalla> mostrada_;  // the page shown at the last full refresh
@@ -159,6 +159,10 @@ class TarveloApp : public QWidget {
   // What comes from the clock ("Hoy, …", today's list, the badge) is redrawn when the day changes.
   QTimer* medianoche_ = nullptr;
   QTimer* prearmado_ = nullptr;
+  // The page being built ahead and its next step.
+  enum class Paso : std::uint8_t { Armar, Refrescar, Acomodar };
+  std::optional<Pantalla> prearmando_;
+  Paso paso_ = Paso::Armar;
   Fecha dia_mostrado_{};
 };
 

@@ -151,6 +151,7 @@ class AnotarListaTest : public QObject {
   void dos_compras_con_el_mismo_id() {
     Entorno e;
     TarveloApp& app = e.abrir();
+    app.resize(920, 1600);  // every row in view: a refresh builds only those
     app.libro.gastos = {Gasto{3, prueba::ahora_fijo, "Pan", "", {{1, 100}}, 0},
                         Gasto{3, prueba::ahora_fijo, "Leche", "", {{1, 200}}, 0}};
     app.libro.ultimo_id = 3;

@@ -126,6 +126,53 @@ class ResumenListaTest : public QObject {
     QCOMPARE(barra->value(), donde);
   }
 
+  // A step to another period builds only the rows that are in view, not those around it
+  // that nobody sees yet; a scroll step then builds those half a screen on, before they come in.
+  void un_paso_de_periodo_arma_solo_las_filas_a_la_vista() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    for (Id id = 3; id < 123; ++id) {
+      app.libro.gastos.push_back(compra(id, id < 63 ? 15 + id % 7 : 8 + id % 7, 100 * id, 1, id % 24));
+    }
+    app.libro.ultimo_id = 122;
+    ver_resumen(app);
+    HALLAR(lista, ListaDeFilas, &app, QString());
+    QScrollArea* area = prueba::buscar<QScrollArea>(&app, "resumen-scroll");
+    QScrollBar* barra = area->verticalScrollBar();
+    const int alto = area->viewport()->height();
+    // The list's top in the middle of the view.
+    barra->setValue(lista->mapTo(area->widget(), QPoint(0, 0)).y() - alto / 2);
+    QApplication::processEvents();
+    const auto vista = [&] { return QRect(lista->mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size()); };
+    QVERIFY(vista().top() < 0);
+
+    prueba::pulsar(&app, QStringLiteral("periodo-anterior"));
+    QTRY_COMPARE(app.periodo_atras, 1u);
+    QApplication::processEvents();
+    QCOMPARE(lista->cuantas(), 60u);
+    std::size_t a_la_vista = 0;
+    for (std::size_t i = 0; i < lista->cuantas(); ++i) {
+      const bool se_ve = lista->lugar(i).intersects(vista());
+      QVERIFY2(se_ve || lista->fila(i) == nullptr, qPrintable(QString::number(i)));
+      if (se_ve) {
+        QVERIFY2(lista->fila(i) != nullptr, qPrintable(QString::number(i)));
+        ++a_la_vista;
+      }
+    }
+    QVERIFY(a_la_vista > 0);
+
+    barra->setValue(barra->value() + barra->singleStep());
+    QApplication::processEvents();
+    const QRect cerca = vista().adjusted(0, -alto / 2, 0, alto / 2);
+    std::size_t mas_abajo = 0;
+    for (std::size_t i = 0; i < lista->cuantas(); ++i) {
+      if (!lista->lugar(i).intersects(cerca)) continue;
+      QVERIFY2(lista->fila(i) != nullptr, qPrintable(QString::number(i)));
+      if (!lista->lugar(i).intersects(vista())) ++mas_abajo;
+    }
+    QVERIFY(mas_abajo > 0);
+  }
+
   // A screen reader finds every row of the list in screen order, built or not.
   void un_lector_de_pantalla_lee_cada_fila_en_orden() {
     Entorno e;

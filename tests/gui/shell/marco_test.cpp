@@ -1,4 +1,6 @@
 // The frame: the sidebar's page buttons and the mark on "Deudas".
+#include <QDeadlineTimer>
+
 #include "ayuda.hpp"
 #include "comun/registros_de_prueba.hpp"
 #include "ui/shell/app.hpp"
@@ -169,6 +171,26 @@ class MarcoTest : public QObject {
     HALLAR(deudas, Pulsable, &app, "Deudas");
     prueba::pulsar(deudas);
     QTRY_VERIFY(prueba::se_ve(&app, "pagar-7"));
+  }
+
+  // A page is built ahead in steps, each in its own turn of the event loop: a click on it
+  // between them shows it whole, and the steps left neither hide it nor stop the next pages.
+  void una_visita_entre_los_pasos_del_armado_ve_la_pagina_entera() {
+    Entorno e;
+    TarveloApp& app = e.abrir();
+    // One turn of the event loop at a time, until the first step of the first page.
+    const QDeadlineTimer limite(5000);
+    while (!app.findChild<QWidget*>(QStringLiteral("plata-scroll")) && !limite.hasExpired()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    QVERIFY(app.findChild<QWidget*>(QStringLiteral("plata-scroll")));
+    prueba::pulsar(&app, QStringLiteral("Plata"));
+    QTRY_VERIFY(prueba::se_ve(&app, "plata-scroll"));
+    // By the time the last page is begun, the first page's steps have had their turns.
+    QTRY_VERIFY(app.findChild<QWidget*>(QStringLiteral("resumen-scroll")));
+    QVERIFY(app.findChild<QWidget*>(QStringLiteral("deudas-scroll")));
+    QVERIFY(prueba::se_ve(&app, "plata-scroll"));
+    QCOMPARE(app.pantalla, Pantalla::Plata);
   }
 
   // A page of hundreds of accounts takes long to build: unasked, it would stall the window.
