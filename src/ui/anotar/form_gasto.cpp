@@ -29,4 +29,10 @@ FormGasto crear_form_gasto(TarveloApp& app, Origen inicial) {
   return f;
 }
 
+void olvidar_cuenta(FormGasto& form, Id borrada, Id en_su_lugar) {
+  for (ParteForm& renglon : form.renglones) {
+    if (renglon.origen == Origen::de_cuenta(borrada)) renglon.origen = Origen::de_cuenta(en_su_lugar);
+  }
+}
+
 }  // namespace tarvelo

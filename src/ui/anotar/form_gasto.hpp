@@ -53,4 +53,7 @@ QLineEdit* crear_campo_de_parte(TarveloApp& app);
 // One row on `inicial`; every input empty, Enter in any of them runs `anotar_gasto`.
 FormGasto crear_form_gasto(TarveloApp& app, Origen inicial);
 
+// After an account is deleted: the rows that took from it take from `en_su_lugar`.
+void olvidar_cuenta(FormGasto& form, Id borrada, Id en_su_lugar);
+
 }  // namespace tarvelo

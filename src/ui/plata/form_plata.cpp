@@ -17,4 +17,9 @@ FormPlata crear_form_plata(TarveloApp& app) {
   return f;
 }
 
+void olvidar_cuenta(FormPlata& form) {
+  form.form_cuenta_abierto = false;
+  form.modo_cuenta = ModoCuenta::Nueva;
+}
+
 }  // namespace tarvelo

@@ -37,4 +37,7 @@ struct FormPlata {
 // account name → `guardar_cuenta`, the income's three inputs → `anotar_ingreso`.
 FormPlata crear_form_plata(TarveloApp& app);
 
+// After an account is deleted: the account form closes, since it may have been editing it.
+void olvidar_cuenta(FormPlata& form);
+
 }  // namespace tarvelo

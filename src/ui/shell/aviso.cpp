@@ -134,13 +134,8 @@ void TarveloApp::borrar_registro(const Registro& r) {
   });
   if (r.tipo != Registro::Tipo::Cuenta || buscar_cuenta(libro, r.id)) return;
   // The forms that could still point at the deleted account.
-  form_plata.form_cuenta_abierto = false;
-  form_plata.modo_cuenta = ModoCuenta::Nueva;
-  const Origen borrada = Origen::de_cuenta(r.id);
-  const Origen en_su_lugar = Origen::de_cuenta(cuenta_por_defecto(libro));
-  for (ParteForm& renglon : form_gasto.renglones) {
-    if (renglon.origen == borrada) renglon.origen = en_su_lugar;
-  }
+  olvidar_cuenta(form_plata);
+  olvidar_cuenta(form_gasto, r.id, cuenta_por_defecto(libro));
 }
 
 }  // namespace tarvelo

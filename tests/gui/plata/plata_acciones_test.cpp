@@ -1,6 +1,7 @@
 // The forms of "Plata" at work: incomes, transfers, cash counts and the account form, with
 // their statuses, what they empty and keep, and what reaches the file.
 #include "almacen/documento.hpp"
+#include "modelo/cuentas.hpp"
 #include "plata_ayuda.hpp"
 #include "ui/plata/plata_acciones.hpp"
 
@@ -220,7 +221,9 @@ class PlataAccionesTest : public QObject {
     QCOMPARE(app.libro.cuentas[2].nombre, std::string("Galicia"));
     QVERIFY(!f.form_cuenta_abierto);
 
-    // Deleting the account the form shows closes the form.
+    // Deleting the account the form shows closes the form, and a purchase row that took from it
+    // takes from the default account.
+    app.form_gasto.renglones[0].origen = Origen::de_cuenta(3);
     prueba::pulsar(&app, "cuenta-3");
     QTRY_VERIFY(prueba::se_ve(&app, "borrar-Cuenta(3)"));
     prueba::pulsar(&app, "borrar-Cuenta(3)");
@@ -229,6 +232,7 @@ class PlataAccionesTest : public QObject {
     QTRY_COMPARE(aviso(app), QStringLiteral("Borrado"));
     QVERIFY(!f.form_cuenta_abierto);
     QCOMPARE(f.modo_cuenta, ModoCuenta::Nueva);
+    QVERIFY(app.form_gasto.renglones[0].origen == Origen::de_cuenta(cuenta_por_defecto(app.libro)));
     QTRY_VERIFY(prueba::se_ve(&app, "agregar-cuenta"));
     QVERIFY(!prueba::se_ve(&app, "cuenta-3"));
   }
