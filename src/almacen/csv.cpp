@@ -35,7 +35,9 @@ bool es_digito(char c) { return c >= '0' && c <= '9'; }
 // or inf, infinity, nan in any case.
 bool es_numero(std::string_view t) {
   if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
-  if (iguales_sin_mayusculas_ascii(t, "inf") || iguales_sin_mayusculas_ascii(t, "infinity") || iguales_sin_mayusculas_ascii(t, "nan")) return true;
+  for (std::string_view palabra : {"inf", "infinity", "nan"}) {
+    if (iguales_sin_mayusculas_ascii(t, palabra)) return true;
+  }
   std::size_t i = 0;
   auto digitos = [&] {
     std::size_t desde = i;

@@ -57,8 +57,6 @@ void sincronizar_carpeta(SistemaArchivos& so, const std::filesystem::path& archi
   so.cerrar(fd);
 }
 
-// Creates `temporal`, fills it with `llenar(fd)`, forces it to the disk and renames it over
-// `destino`.
 // Fills the open file `fd` with `llenar(fd)`, gives it the bits `modo`, forces it to the disk
 // and closes it; it is closed whatever fails.
 template <class Llenar>
@@ -81,6 +79,8 @@ std::optional<FalloEscritura> llenar_y_cerrar(SistemaArchivos& so, int fd, std::
   return std::nullopt;
 }
 
+// Creates `temporal`, fills it with `llenar(fd)`, forces it to the disk and renames it over
+// `destino`.
 template <class Llenar>
 std::optional<FalloEscritura> reemplazar(const std::filesystem::path& temporal, const std::filesystem::path& destino,
                                          std::optional<mode_t> modo, SistemaArchivos& so, Llenar&& llenar) {

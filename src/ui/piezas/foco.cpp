@@ -6,13 +6,13 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QLineEdit>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include "ui/piezas/lista.hpp"

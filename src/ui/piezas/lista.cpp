@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "ui/piezas/accesible.hpp"
 #include "ui/piezas/foco.hpp"
 #include "ui/piezas/piezas.hpp"
 
@@ -31,7 +32,7 @@ ListaDeFilas::ListaDeFilas(int hueco, QWidget* padre) : QWidget(padre), hueco_(h
   p.setHeightForWidth(true);
   setSizePolicy(p);
   setFocusPolicy(Qt::NoFocus);
-  instalar_lista_accesible();
+  instalar_accesibilidad();
 }
 
 ListaDeFilas::~ListaDeFilas() { olvidar_suplentes(*this); }

@@ -155,8 +155,6 @@ class ListaDeFilas : public QWidget {
 // never shown (explicitly hidden: a list shown after it is measured would show it too).
 void preparar_muestra(QWidget* lista, QWidget* muestra);
 
-// Makes screen readers see a `ListaDeFilas` as a list of all its rows (lista_accesible.cpp).
-void instalar_lista_accesible();
 // Drops the stand-ins handed out for `lista`'s rows, or only row `i`'s.
 void olvidar_suplentes(ListaDeFilas& lista);
 void olvidar_suplente(ListaDeFilas& lista, std::size_t i);

@@ -91,8 +91,6 @@ QAccessibleInterface* fabrica_de_listas(const QString& clase, QObject* objeto) {
   return nullptr;
 }
 
-void instalar_lista_accesible() { instalar_accesibilidad(); }
-
 void olvidar_suplentes(ListaDeFilas& lista) {
   for (const auto& [i, id] : lista.suplentes()) QAccessible::deleteAccessibleInterface(id);
   lista.suplentes().clear();
